@@ -1,0 +1,43 @@
+#include "engine/core/Engine.h"
+
+#include <cassert>
+
+namespace engine {
+
+namespace {
+Engine* installed = nullptr;
+
+std::unique_ptr<Clock> makeClock(const EngineOptions& o) {
+  if (o.headless) return std::make_unique<VirtualClock>(o.epoch);
+  return std::make_unique<RealClock>();
+}
+}  // namespace
+
+Engine::Engine(const EngineOptions& options)
+    : options_(options),
+      clock_(makeClock(options)),
+      virtualClock_(dynamic_cast<VirtualClock*>(clock_.get())),
+      director_(runtime_, input_, mainQueue_, events_),
+      previous_(installed) {
+  runtime_.windowSize = options.windowSize;
+  installed = this;
+}
+
+Engine::~Engine() {
+  if (virtualClock_) virtualClock_->shutdown();
+  installed = previous_;
+}
+
+void Engine::frame(float dt) {
+  if (virtualClock_) virtualClock_->advance(dt);
+  director_.frame(dt);
+}
+
+Engine& current() {
+  assert(installed && "no engine exists");
+  return *installed;
+}
+
+bool hasCurrent() { return installed != nullptr; }
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Clock.h"
+#include "engine/base/EventLog.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/core/Director.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/scene/SceneRuntime.h"
+
+namespace engine {
+
+struct EngineOptions {
+  bool headless = true;
+  Size windowSize{800, 480};
+  // Headless runs start their virtual clock here (seconds since the Unix epoch).
+  double epoch = 1700000000;
+};
+
+// Owns every service of the engine layer. One exists at a time; the app reaches it through
+// engine::current(). A test makes a fresh one and everything starts clean.
+class Engine {
+ public:
+  explicit Engine(const EngineOptions& options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  const EngineOptions& options() const { return options_; }
+  Clock& clock() { return *clock_; }
+  // Null in real runs.
+  VirtualClock* virtualClock() { return virtualClock_; }
+  EventLog& events() { return events_; }
+  MainThreadQueue& mainQueue() { return mainQueue_; }
+  SceneRuntime& sceneRuntime() { return runtime_; }
+  InputDispatcher& input() { return input_; }
+  Director& director() { return director_; }
+
+  // One frame: advances the virtual clock (headless) and runs the director's frame.
+  void frame(float dt);
+
+ private:
+  EngineOptions options_;
+  std::unique_ptr<Clock> clock_;
+  VirtualClock* virtualClock_ = nullptr;
+  EventLog events_;
+  MainThreadQueue mainQueue_;
+  SceneRuntime runtime_;
+  InputDispatcher input_;
+  Director director_;
+  Engine* previous_;
+};
+
+// The engine that exists now. Calling it with none alive is a programming error.
+Engine& current();
+bool hasCurrent();
+
+}  // namespace engine
