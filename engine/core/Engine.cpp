@@ -18,6 +18,9 @@ Engine::Engine(const EngineOptions& options)
       clock_(makeClock(options)),
       virtualClock_(dynamic_cast<VirtualClock*>(clock_.get())),
       director_(runtime_, input_, mainQueue_, events_),
+      files_(std::make_unique<Files>(options.assetRoots,
+                                     options.dataDir.empty() ? Files::defaultWritableDir("tintaroo") : options.dataDir,
+                                     events_)),
       previous_(installed) {
   runtime_.windowSize = options.windowSize;
   installed = this;

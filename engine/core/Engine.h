@@ -9,6 +9,7 @@
 #include "engine/base/MainThreadQueue.h"
 #include "engine/core/Director.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/SceneRuntime.h"
 
 namespace engine {
@@ -18,6 +19,10 @@ struct EngineOptions {
   Size windowSize{800, 480};
   // Headless runs start their virtual clock here (seconds since the Unix epoch).
   double epoch = 1700000000;
+  // Where packaged assets are looked up, first match wins.
+  std::vector<std::string> assetRoots;
+  // The writable directory; empty means the XDG data directory of the app.
+  std::string dataDir;
 };
 
 // Owns every service of the engine layer. One exists at a time; the app reaches it through
@@ -38,6 +43,7 @@ class Engine {
   SceneRuntime& sceneRuntime() { return runtime_; }
   InputDispatcher& input() { return input_; }
   Director& director() { return director_; }
+  Files& files() { return *files_; }
 
   // One frame: advances the virtual clock (headless) and runs the director's frame.
   void frame(float dt);
@@ -51,6 +57,7 @@ class Engine {
   SceneRuntime runtime_;
   InputDispatcher input_;
   Director director_;
+  std::unique_ptr<Files> files_;
   Engine* previous_;
 };
 
