@@ -9,6 +9,7 @@
 #include "engine/base/MainThreadQueue.h"
 #include "engine/core/Director.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/input/TextInput.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/SceneRuntime.h"
 
@@ -42,6 +43,7 @@ class Engine {
   MainThreadQueue& mainQueue() { return mainQueue_; }
   SceneRuntime& sceneRuntime() { return runtime_; }
   InputDispatcher& input() { return input_; }
+  TextInputFocus& textInput() { return textInput_; }
   Director& director() { return director_; }
   Files& files() { return *files_; }
 
@@ -56,6 +58,7 @@ class Engine {
   MainThreadQueue mainQueue_;
   SceneRuntime runtime_;
   InputDispatcher input_;
+  TextInputFocus textInput_;
   Director director_;
   std::unique_ptr<Files> files_;
   Engine* previous_;
