@@ -4,7 +4,16 @@ namespace engine {
 
 namespace {
 GLContextAttrs requested;
+Application* living = nullptr;
+}  // namespace
+
+Application::Application() { living = this; }
+
+Application::~Application() {
+  if (living == this) living = nullptr;
 }
+
+Application* Application::current() { return living; }
 
 void Application::setGLContextAttrs(const GLContextAttrs& attrs) { requested = attrs; }
 

@@ -9,9 +9,16 @@ struct GLContextAttrs {
 
 // What the app supplies to the engine: called when launching has finished and when the app goes
 // to the background or comes back.
+// The engine knows the one that exists at a time, as the platform layer must call it.
 class Application {
  public:
-  virtual ~Application() = default;
+  Application();
+  virtual ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+  // The application that exists now, or null.
+  static Application* current();
+
   virtual void initGLContextAttrs() {}
   virtual bool applicationDidFinishLaunching() = 0;
   virtual void applicationDidEnterBackground() = 0;

@@ -1,0 +1,107 @@
+#include "engine/driver/Driver.h"
+
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ScreenName.h"
+#include "engine/driver/TreeListing.h"
+
+namespace engine {
+
+namespace {
+constexpr int kFinger = 0;
+}
+
+Driver::Driver(Engine& engine) : engine_(engine) {}
+
+void Driver::frame() { engine_.frame(static_cast<float>(engine_.director().animationInterval())); }
+
+void Driver::advance(double seconds) {
+  const double step = engine_.director().animationInterval();
+  const long frames = std::lround(seconds / step);
+  for (long i = 0; i < frames && !engine_.director().hasEnded(); ++i) frame();
+}
+
+std::string Driver::sceneName() const { return screenName(engine_.director().currentScene()); }
+
+bool Driver::waitScene(const std::string& name, double limit) {
+  const double step = engine_.director().animationInterval();
+  for (double waited = 0;; waited += step) {
+    const Director& d = engine_.director();
+    if (!d.isTransitionRunning() && screenName(d.runningScene()) == name) return true;
+    if (waited >= limit || d.hasEnded()) return false;
+    frame();
+  }
+}
+
+Vec2 Driver::toView(Vec2 percent) const {
+  const Size w = engine_.director().windowSize();
+  return {w.width * percent.x / 100, w.height - w.height * percent.y / 100};
+}
+
+void Driver::press(Vec2 percent) {
+  last_ = percent;
+  engine_.director().touch(TouchPhase::Began, kFinger, toView(percent));
+}
+
+void Driver::move(Vec2 percent) {
+  last_ = percent;
+  engine_.director().touch(TouchPhase::Moved, kFinger, toView(percent));
+}
+
+void Driver::release(Vec2 percent) {
+  last_ = percent;
+  engine_.director().touch(TouchPhase::Ended, kFinger, toView(percent));
+}
+
+void Driver::tap(Vec2 percent) {
+  press(percent);
+  frame();
+  release(percent);
+}
+
+void Driver::drag(Vec2 from, Vec2 to, double seconds) {
+  press(from);
+  const double step = engine_.director().animationInterval();
+  const long steps = std::max(1L, std::lround(seconds / step));
+  for (long i = 1; i <= steps; ++i) {
+    frame();
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+  }
+  release(to);
+}
+
+void Driver::keyBack() {
+  engine_.director().key(keys::Back, true);
+  engine_.director().key(keys::Back, false);
+}
+
+bool Driver::type(const std::string& text) {
+  TextInputTarget* target = engine_.textInput().focused();
+  if (!target) return false;
+  target->insertText(text);
+  return true;
+}
+
+bool Driver::erase(int count) {
+  TextInputTarget* target = engine_.textInput().focused();
+  if (!target) return false;
+  for (int i = 0; i < count; ++i) target->deleteBackward();
+  return true;
+}
+
+void Driver::background() {
+  if (Application* app = Application::current()) app->applicationDidEnterBackground();
+}
+
+void Driver::foreground() {
+  if (Application* app = Application::current()) app->applicationWillEnterForeground();
+}
+
+std::string Driver::tree() const { return listTree(engine_.director().runningScene()); }
+
+std::vector<std::string> Driver::takeEvents() { return engine_.events().takeNew(); }
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Engine;
+class Node;
+
+// Drives a headless engine the way a person would: time passes in frames, fingers touch at
+// percentages of the window (origin bottom-left), the back key is pressed. Tests call it directly;
+// ScriptRunner calls it for each line of a driver script.
+class Driver {
+ public:
+  explicit Driver(Engine& engine);
+
+  // Runs frames for `seconds` of virtual time.
+  void advance(double seconds);
+  void frame();
+  // Advances until the screen class is `name` and no transition runs; false after `limit` seconds.
+  bool waitScene(const std::string& name, double limit = 10);
+  std::string sceneName() const;
+
+  void press(Vec2 percent);
+  void move(Vec2 percent);
+  void release(Vec2 percent);
+  // Down, one frame, up.
+  void tap(Vec2 percent);
+  // Down, one move a frame for `seconds`, up.
+  void drag(Vec2 from, Vec2 to, double seconds = 0.3);
+  void keyBack();
+  // Text for the focused edit box; false when none has the focus.
+  bool type(const std::string& text);
+  bool erase(int count);
+
+  void background();
+  void foreground();
+
+  // The running scene's nodes, one a line (see TreeListing.h).
+  std::string tree() const;
+  std::vector<std::string> takeEvents();
+
+  // Where a percentage of the window lies in window pixels, y down (as the platform reports it).
+  Vec2 toView(Vec2 percent) const;
+
+ private:
+  Engine& engine_;
+  Vec2 last_;
+};
+
+}  // namespace engine

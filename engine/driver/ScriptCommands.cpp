@@ -1,0 +1,225 @@
+#include "engine/driver/ScriptCommands.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/driver/Driver.h"
+#include "engine/driver/DriverServices.h"
+
+namespace engine {
+
+namespace {
+
+std::string trim(const std::string& s) {
+  const size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return {};
+  const size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+// Commands whose text runs to the end of the line keep any '#' in it.
+bool takesFreeText(const std::string& command) { return command == "type" || command == "echo" || command == "set"; }
+
+std::optional<double> number(const std::string& word) {
+  double v = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+  if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  return v;
+}
+
+CommandResult bad(const std::string& why) { return {2, why}; }
+CommandResult failed(const std::string& why) { return {1, why}; }
+
+struct Context {
+  Engine& engine;
+  Driver& driver;
+  const ScriptLine& line;
+  std::ostream& out;
+
+  std::optional<std::vector<double>> numbers(size_t min, size_t max) const {
+    if (line.words.size() < min || line.words.size() > max) return std::nullopt;
+    std::vector<double> v;
+    for (const std::string& w : line.words) {
+      auto n = number(w);
+      if (!n) return std::nullopt;
+      v.push_back(*n);
+    }
+    return v;
+  }
+};
+
+using Handler = std::function<CommandResult(Context&)>;
+
+CommandResult onePoint(Context& c, void (Driver::*action)(Vec2)) {
+  auto v = c.numbers(2, 2);
+  if (!v) return bad("expects X Y in percent");
+  (c.driver.*action)({static_cast<float>((*v)[0]), static_cast<float>((*v)[1])});
+  return {};
+}
+
+std::string unescape(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+      out += '\n';
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+const std::map<std::string, Handler>& handlers() {
+  static const std::map<std::string, Handler> table = {
+      {"advance",
+       [](Context& c) -> CommandResult {
+         auto v = c.numbers(1, 1);
+         if (!v || (*v)[0] < 0) return bad("expects a number of seconds");
+         c.driver.advance((*v)[0]);
+         return {};
+       }},
+      {"wait-scene",
+       [](Context& c) -> CommandResult {
+         if (c.line.words.empty() || c.line.words.size() > 2) return bad("expects NAME [SECONDS]");
+         double limit = 10;
+         if (c.line.words.size() == 2) {
+           auto n = number(c.line.words[1]);
+           if (!n || *n < 0) return bad("expects NAME [SECONDS]");
+           limit = *n;
+         }
+         if (!c.driver.waitScene(c.line.words[0], limit))
+           return failed("the screen is " + c.driver.sceneName() + ", not " + c.line.words[0]);
+         return {};
+       }},
+      {"tap", [](Context& c) { return onePoint(c, &Driver::tap); }},
+      {"press", [](Context& c) { return onePoint(c, &Driver::press); }},
+      {"move", [](Context& c) { return onePoint(c, &Driver::move); }},
+      {"release", [](Context& c) { return onePoint(c, &Driver::release); }},
+      {"drag",
+       [](Context& c) -> CommandResult {
+         auto v = c.numbers(4, 5);
+         if (!v) return bad("expects X1 Y1 X2 Y2 [SECONDS]");
+         auto p = [&](size_t i) { return Vec2{static_cast<float>((*v)[i]), static_cast<float>((*v)[i + 1])}; };
+         c.driver.drag(p(0), p(2), v->size() == 5 ? (*v)[4] : 0.3);
+         return {};
+       }},
+      {"key",
+       [](Context& c) -> CommandResult {
+         if (c.line.words.size() != 1 || c.line.words[0] != "back") return bad("the only key is back");
+         c.driver.keyBack();
+         return {};
+       }},
+      {"type",
+       [](Context& c) -> CommandResult {
+         if (!c.driver.type(unescape(c.line.rest))) return failed("no edit box has the focus");
+         return {};
+       }},
+      {"erase",
+       [](Context& c) -> CommandResult {
+         auto v = c.numbers(1, 1);
+         if (!v || (*v)[0] < 0) return bad("expects a count");
+         if (!c.driver.erase(static_cast<int>((*v)[0]))) return failed("no edit box has the focus");
+         return {};
+       }},
+      {"shot",
+       [](Context& c) -> CommandResult {
+         if (c.line.words.size() != 1) return bad("expects FILE");
+         std::string why;
+         if (!saveScreenshot(c.engine, c.line.words[0], why)) return failed(why);
+         return {};
+       }},
+      {"scene",
+       [](Context& c) -> CommandResult {
+         c.out << "scene " << c.driver.sceneName() << '\n';
+         return {};
+       }},
+      {"tree",
+       [](Context& c) -> CommandResult {
+         c.out << c.driver.tree();
+         return {};
+       }},
+      {"settings",
+       [](Context& c) -> CommandResult {
+         std::string why;
+         if (!printSettings(c.engine, c.out, why)) return failed(why);
+         return {};
+       }},
+      {"set",
+       [](Context& c) -> CommandResult {
+         std::istringstream in(c.line.rest);
+         std::string key, type;
+         in >> key >> type;
+         std::string value;
+         std::getline(in >> std::ws, value);
+         if (key.empty() || (type != "int" && type != "bool" && type != "text"))
+           return bad("expects KEY int|bool|text VALUE");
+         std::string why;
+         const int code = writeSetting(c.engine, key, type, value, why);
+         return {code, why};
+       }},
+      {"events",
+       [](Context& c) -> CommandResult {
+         for (const std::string& e : c.driver.takeEvents()) c.out << e << '\n';
+         return {};
+       }},
+      {"expect-scene",
+       [](Context& c) -> CommandResult {
+         if (c.line.words.size() != 1) return bad("expects NAME");
+         if (c.driver.sceneName() != c.line.words[0])
+           return failed("the screen is " + c.driver.sceneName() + ", not " + c.line.words[0]);
+         return {};
+       }},
+      {"background",
+       [](Context& c) -> CommandResult {
+         c.driver.background();
+         return {};
+       }},
+      {"foreground",
+       [](Context& c) -> CommandResult {
+         c.driver.foreground();
+         return {};
+       }},
+      {"echo",
+       [](Context& c) -> CommandResult {
+         c.out << c.line.rest << '\n';
+         return {};
+       }},
+  };
+  return table;
+}
+
+}  // namespace
+
+ScriptLine parseScriptLine(const std::string& raw) {
+  ScriptLine line;
+  std::string text = trim(raw);
+  if (text.empty() || text.front() == '#') return line;
+  const size_t blank = text.find_first_of(" \t");
+  line.command = text.substr(0, blank);
+  std::string rest = blank == std::string::npos ? std::string() : text.substr(blank + 1);
+  if (!takesFreeText(line.command)) {
+    const size_t comment = rest.find(" #");
+    if (comment != std::string::npos) rest = rest.substr(0, comment);
+    if (!rest.empty() && rest.front() == '#') rest.clear();
+  }
+  // `type` keeps its text exactly, leading blanks aside.
+  line.rest = line.command == "type" ? rest : trim(rest);
+  std::istringstream words(line.rest);
+  for (std::string w; words >> w;) line.words.push_back(w);
+  return line;
+}
+
+CommandResult runScriptCommand(Engine& engine, Driver& driver, const ScriptLine& line, std::ostream& out) {
+  auto it = handlers().find(line.command);
+  if (it == handlers().end()) return bad("unknown command");
+  Context c{engine, driver, line, out};
+  return it->second(c);
+}
+
+}  // namespace engine

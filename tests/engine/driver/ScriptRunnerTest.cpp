@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/driver/Driver.h"
+#include "engine/driver/ScriptRunner.h"
+#include "engine/input/EventListener.h"
+
+using namespace engine;
+
+namespace {
+
+class Counter : public Layer {
+ public:
+  static RefPtr<Counter> make() {
+    RefPtr<Counter> c(new Counter());
+    c->init();
+    return c;
+  }
+  std::string kind() const override { return "CounterSence"; }
+  int ticks = 0;
+  std::vector<std::string> touches;
+  void update(float) override { ++ticks; }
+};
+
+struct Fixture : ::testing::Test {
+  Fixture() {
+    dataDir = std::filesystem::temp_directory_path() / ("driver-test-" + std::to_string(::getpid()));
+    EngineOptions o;
+    o.dataDir = dataDir.string();
+    engine = std::make_unique<Engine>(o);
+    engine->director().setAnimationInterval(0.025);
+    scene = Scene::create();
+    layer = Counter::make();
+    scene->addChild(layer.get());
+    layer->schedule(0.1f);
+    auto listener = TouchOneByOneListener::create();
+    Counter* l = layer.get();
+    listener->onTouchBegan = [l](Touch* t) {
+      l->touches.push_back("began " + std::to_string(int(t->location.x)) + "," + std::to_string(int(t->location.y)));
+      return true;
+    };
+    listener->onTouchEnded = [l](Touch*) { l->touches.push_back("ended"); };
+    engine->input().addListener(listener, layer.get());
+    engine->director().runWithScene(scene);
+    driver = std::make_unique<Driver>(*engine);
+  }
+  ~Fixture() override {
+    driver.reset();
+    engine.reset();
+    std::filesystem::remove_all(dataDir);
+  }
+
+  int run(const std::string& script) {
+    std::istringstream in(script);
+    ScriptRunner runner(*engine, *driver, out, err);
+    return runner.run(in);
+  }
+
+  std::filesystem::path dataDir;
+  std::unique_ptr<Engine> engine;
+  RefPtr<Scene> scene;
+  RefPtr<Counter> layer;
+  std::unique_ptr<Driver> driver;
+  std::ostringstream out, err;
+};
+
+TEST_F(Fixture, AdvanceRunsFramesOfVirtualTime) {
+  const double before = engine->clock().wallSeconds();
+  ASSERT_EQ(run("advance 2\n# a comment\n\nscene\n"), 0);
+  EXPECT_EQ(layer->ticks, 20);
+  EXPECT_NEAR(engine->clock().wallSeconds() - before, 2.0, 1e-6);
+  EXPECT_EQ(out.str(), "scene CounterSence\n");
+}
+
+TEST_F(Fixture, TapsArriveInSceneCoordinates) {
+  ASSERT_EQ(run("tap 25 75\n"), 0);
+  EXPECT_EQ(layer->touches, (std::vector<std::string>{"began 200,360", "ended"}));
+}
+
+struct BadLine {
+  const char* script;
+  int code;
+  const char* message;
+};
+
+class ScriptErrors : public Fixture, public ::testing::WithParamInterface<BadLine> {};
+
+TEST_P(ScriptErrors, NameTheLineAndExitWithTheirCode) {
+  const BadLine& c = GetParam();
+  EXPECT_EQ(run(c.script), c.code);
+  EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptErrors,
+    ::testing::Values(BadLine{"advance 1\nfly 3\n", 2, "script line 2: fly 3: unknown command"},
+                      BadLine{"tap 10\n", 2, "script line 1: tap 10: expects X Y"},
+                      BadLine{"advance soon\n", 2, "line 1"}, BadLine{"key home\n", 2, "the only key is back"},
+                      BadLine{"expect-scene MenuSence\n", 1, "the screen is CounterSence, not MenuSence"},
+                      BadLine{"wait-scene MenuSence 0.5\n", 1, "not MenuSence"},
+                      BadLine{"type hello\n", 1, "no edit box has the focus"}));
+
+TEST_F(Fixture, StopsAtTheFirstFailure) {
+  EXPECT_EQ(run("echo one\nexpect-scene Other\necho two\n"), 1);
+  EXPECT_EQ(out.str(), "one\n");
+}
+
+TEST_F(Fixture, EventsPrintOnlyWhatIsNew) {
+  ASSERT_EQ(run("events\nevents\n"), 0);
+  EXPECT_EQ(out.str(), "scene CounterSence\n");
+}
+
+}  // namespace
