@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine, builds the app and its demo assets, and starts it: in a window when
+# a display is there, otherwise headless through the demo script, which writes screenshots.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+echo "run: building the release build"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"
+build=build/release
+assets=$build/assets/pack
+data=${TINTAROO_DATA_DIR:-}
+args=(--assets "$assets")
+[ -n "$data" ] && args+=(--data-dir "$data")
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "run: starting Tintaroo in a window"
+  exec "$build/desktop/tintaroo" "${args[@]}"
+fi
+mkdir -p "$build/shots"
+echo "run: no display here, so the headless demo runs (scripts/demo.script);"
+echo "run: its screenshots go to $build/shots/ — add 'shot FILE' lines to a script of your own and run"
+echo "run:   $build/desktop/tintaroo --headless ${args[*]} --script YOUR_SCRIPT"
+cd "$build"
+exec desktop/tintaroo --headless --assets assets/pack --data-dir "${data:-demo-data}" --script ../../scripts/demo.script
