@@ -20,6 +20,11 @@ void ActionManager::removeAllFromTarget(const Node* target) {
     }
 }
 
+void ActionManager::forgetTarget(const Node* target) {
+  for (Entry& e : entries_)
+    if (e.raw == target) e.removed = true;
+}
+
 void ActionManager::remove(const Action* action) {
   for (Entry& e : entries_)
     if (e.action.get() == action && !e.removed) {

@@ -16,6 +16,9 @@ class ActionManager {
  public:
   void add(const RefPtr<Action>& action, Node* target);
   void removeAllFromTarget(const Node* target);
+  // For a node being destroyed: its actions are dropped without being stopped, since stopping
+  // may write to the target (a blink restores visibility, an animation its frame).
+  void forgetTarget(const Node* target);
   void remove(const Action* action);
   size_t countForTarget(const Node* target) const;
   void update(float dt);

@@ -20,7 +20,7 @@ RefPtr<Node> Node::create() { return RefPtr<Node>(new Node()); }
 Node::~Node() {
   if (SceneRuntime* rt = SceneRuntime::current()) {
     rt->scheduler.unscheduleAll(this);
-    rt->actions.removeAllFromTarget(this);
+    rt->actions.forgetTarget(this);
   }
   for (auto& c : children_) c->parent_ = nullptr;
 }

@@ -1,0 +1,66 @@
+#include "engine/action/IntervalAction.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+int64_t actionMicros(float seconds) {
+  if (!(seconds > 0)) return 0;
+  return static_cast<int64_t>(std::llround(static_cast<double>(seconds) * 1e6));
+}
+
+IntervalAction::IntervalAction(float duration) : IntervalAction(duration, actionMicros(duration)) {}
+
+IntervalAction::IntervalAction(float duration, int64_t durationMicros)
+    : FiniteTimeAction(std::max(0.0f, duration)), durationMicros_(std::max<int64_t>(0, durationMicros)) {}
+
+void IntervalAction::startWithTarget(Node* target) {
+  FiniteTimeAction::startWithTarget(target);
+  elapsed_ = 0;
+  stepped_ = false;
+}
+
+bool IntervalAction::isDone() const { return stepped_ && elapsed_ >= durationMicros_; }
+
+void IntervalAction::step(float dt) { advanceTo(stepped_ ? elapsed_ + actionMicros(dt) : 0); }
+
+void IntervalAction::advanceTo(int64_t micros) {
+  stepped_ = true;
+  elapsed_ = micros;
+  onAdvance(micros);
+}
+
+void IntervalAction::onAdvance(int64_t micros) { update(progressAt(micros)); }
+
+float IntervalAction::progressAt(int64_t micros) const {
+  if (durationMicros_ <= 0) return 1;
+  return static_cast<float>(std::clamp(static_cast<double>(micros) / static_cast<double>(durationMicros_), 0.0, 1.0));
+}
+
+void InstantAction::startWithTarget(Node* target) {
+  FiniteTimeAction::startWithTarget(target);
+  done_ = false;
+}
+
+void InstantAction::step(float) {
+  done_ = true;
+  update(1);
+}
+
+int64_t lengthMicros(const FiniteTimeAction& action) {
+  if (auto* interval = dynamic_cast<const IntervalAction*>(&action)) return interval->durationMicros();
+  return actionMicros(action.duration());
+}
+
+void driveTo(FiniteTimeAction& action, int64_t micros) {
+  if (auto* interval = dynamic_cast<IntervalAction*>(&action)) {
+    interval->advanceTo(micros);
+    return;
+  }
+  const int64_t d = actionMicros(action.duration());
+  action.update(d > 0 ? static_cast<float>(std::clamp(static_cast<double>(micros) / static_cast<double>(d), 0.0, 1.0))
+                      : 1.0f);
+}
+
+}  // namespace engine
