@@ -21,6 +21,7 @@ Engine::Engine(const EngineOptions& options)
       files_(std::make_unique<Files>(options.assetRoots,
                                      options.dataDir.empty() ? Files::defaultWritableDir("tintaroo") : options.dataDir,
                                      events_)),
+      audio_(createAudio(options.headless ? AudioBackend::Simulated : AudioBackend::System, *files_, events_)),
       previous_(installed) {
   runtime_.windowSize = options.windowSize;
   installed = this;
@@ -33,6 +34,8 @@ Engine::~Engine() {
 
 void Engine::frame(float dt) {
   if (virtualClock_) virtualClock_->advance(dt);
+  // Sound runs on whether or not the director animates: music is not paused in the background.
+  audio_->update(dt);
   director_.frame(dt);
 }
 

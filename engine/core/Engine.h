@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/EventLog.h"
 #include "engine/base/MainThreadQueue.h"
@@ -46,8 +47,9 @@ class Engine {
   TextInputFocus& textInput() { return textInput_; }
   Director& director() { return director_; }
   Files& files() { return *files_; }
+  Audio& audio() { return *audio_; }
 
-  // One frame: advances the virtual clock (headless) and runs the director's frame.
+  // One frame: advances the virtual clock (headless) and the audio, then runs the director's frame.
   void frame(float dt);
 
  private:
@@ -61,6 +63,7 @@ class Engine {
   TextInputFocus textInput_;
   Director director_;
   std::unique_ptr<Files> files_;
+  std::unique_ptr<Audio> audio_;
   Engine* previous_;
 };
 
