@@ -40,8 +40,8 @@ bool Audio::isMusicPlaying() const { return musicPlaying(); }
 
 void Audio::setMusicVolume(float volume) { applyMusicVolume(bounded(volume, 0, 1, 1)); }
 
-unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
-  const EffectParams params{loop, bounded(pitch, 0.01f, 100, 1), bounded(pan, -1, 1, 0), bounded(gain, 0, 1, 1)};
+unsigned Audio::playEffect(const std::string& file, bool loop, float /*pitch*/, float pan, float gain) {
+  const EffectParams params{loop, bounded(pan, -1, 1, 0), bounded(gain, 0, 1, 1)};
   if (!startEffect(file, params)) {
     missing(file);
     return 0;

@@ -28,19 +28,19 @@ class Audio {
   void setMusicVolume(float volume);
 
   // Returns an id > 0 for the started effect, 0 when nothing plays. Effects overlap.
-  // pitch: 1 is the recorded pitch; pan: -1 (left) .. 1 (right); gain: 0 .. 1.
+  // pan: -1 (left) .. 1 (right); gain: 0 .. 1. Pitch is not applied: SDL_mixer cannot shift it,
+  // and every caller plays at the recorded pitch of 1.
   unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0, float gain = 1);
   void stopAllEffects();
   // Loads an effect ahead of its first play.
   void preloadEffect(const std::string& file);
 
   // Called by the engine once a frame with the frame's time.
-  virtual void update(double dt) { (void)dt; }
+  virtual void update(double /*dt*/) {}
 
  protected:
   struct EffectParams {
     bool loop;
-    float pitch;
     float pan;
     float gain;
   };

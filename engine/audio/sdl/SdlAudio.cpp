@@ -74,7 +74,6 @@ Mix_Chunk* SdlAudio::chunk(const std::string& file) {
   return loaded;
 }
 
-// SDL_mixer cannot change a chunk's pitch, so pitch is not applied; every caller plays at 1.0.
 bool SdlAudio::startEffect(const std::string& file, const EffectParams& params) {
   Mix_Chunk* sound = chunk(file);
   if (!sound) return false;
