@@ -1,0 +1,105 @@
+#include "engine/net/CurlSession.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace engine {
+
+namespace {
+
+// libcurl's callbacks are C: nothing may be thrown through them.
+size_t appendBody(char* data, size_t size, size_t count, void* target) noexcept {
+  try {
+    static_cast<std::string*>(target)->append(data, size * count);
+    return size * count;
+  } catch (...) {
+    return 0;  // libcurl ends the transfer with a write error
+  }
+}
+
+int checkAbort(void* abort, curl_off_t, curl_off_t, curl_off_t, curl_off_t) noexcept {
+  return static_cast<const std::atomic<bool>*>(abort)->load() ? 1 : 0;
+}
+
+void initialiseOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct HeaderList {
+  curl_slist* list = nullptr;
+  ~HeaderList() { curl_slist_free_all(list); }
+  bool add(const std::string& line) {
+    curl_slist* grown = curl_slist_append(list, line.c_str());
+    if (grown) list = grown;
+    return grown != nullptr;
+  }
+};
+
+void setTls(CURL* easy, const HttpSettings& settings) {
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!settings.caBundle.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings.caBundle.c_str());
+}
+
+}  // namespace
+
+CurlSession::CurlSession() {
+  initialiseOnce();
+  easy_ = curl_easy_init();
+}
+
+CurlSession::~CurlSession() {
+  if (easy_) curl_easy_cleanup(static_cast<CURL*>(easy_));
+}
+
+HttpResponse CurlSession::post(const std::string& url, const std::string& body, const std::vector<std::string>& headers,
+                               const HttpSettings& settings, const std::atomic<bool>& abort) {
+  HttpResponse response;
+  CURL* easy = static_cast<CURL*>(easy_);
+  if (!easy) {
+    response.error = "libcurl could not start";
+    return response;
+  }
+  curl_easy_reset(easy);
+  HeaderList headerList;
+  // Without this libcurl holds a larger body back for up to a second, waiting for "100 Continue".
+  bool headersMade = headerList.add("Expect:");
+  for (const std::string& line : headers) headersMade = headersMade && headerList.add(line);
+  if (!headersMade) {
+    response.error = "out of memory for the request headers";
+    return response;
+  }
+  char reason[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_POST, 1L);
+  curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+  curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList.list);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, checkAbort);
+  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &abort);
+  // Signals are the process's own business; the time-outs work without them.
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs > 0 ? settings.connectTimeoutMs : 0L);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, settings.totalTimeoutMs > 0 ? settings.totalTimeoutMs : 0L);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, reason);
+  setTls(easy, settings);
+
+  CURLcode code = curl_easy_perform(easy);
+  if (code == CURLE_OK) {
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+  } else {
+    response.body.clear();
+    response.timedOut = code == CURLE_OPERATION_TIMEDOUT;
+    response.error = reason[0] ? reason : curl_easy_strerror(code);
+  }
+  // The buffer lives on this stack frame only.
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);
+  return response;
+}
+
+}  // namespace engine

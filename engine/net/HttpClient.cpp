@@ -1,0 +1,69 @@
+#include "engine/net/HttpClient.h"
+
+#include "engine/base/EventLog.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/net/CurlSession.h"
+
+namespace engine {
+
+HttpClient::HttpClient(HttpSettings settings, EventLog& events, MainThreadQueue& mainQueue)
+    : settings_(std::move(settings)),
+      events_(events),
+      mainQueue_(mainQueue),
+      callbacks_(std::make_shared<CallbackTable>()),
+      callbacksHandle_(callbacks_) {}
+
+HttpClient::~HttpClient() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    jobs_.clear();
+  }
+  abort_ = true;
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+  // Responses already handed to the main queue find the table gone and do nothing.
+  callbacks_.reset();
+}
+
+void HttpClient::post(HttpRequest request) {
+  events_.add("http POST " + request.url + " " + request.body);
+  Job job{nextId_++, std::move(request.url), std::move(request.body), std::move(request.headers)};
+  if (request.onDone) callbacks_->emplace(job.id, std::move(request.onDone));
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+  // Most runs never send anything, so the worker starts with the first request.
+  if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+}
+
+bool HttpClient::nextJob(Job& job) {
+  std::unique_lock lock(mutex_);
+  wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+  if (stopping_) return false;
+  job = std::move(jobs_.front());
+  jobs_.pop_front();
+  return true;
+}
+
+void HttpClient::run() {
+  CurlSession session;
+  Job job;
+  while (nextJob(job)) {
+    HttpResponse response = session.post(job.url, job.body, job.headers, settings_, abort_);
+    if (abort_) break;
+    mainQueue_.post([table = callbacksHandle_, id = job.id, response = std::move(response)] {
+      std::shared_ptr<CallbackTable> callbacks = table.lock();
+      if (!callbacks) return;
+      auto found = callbacks->find(id);
+      if (found == callbacks->end()) return;
+      HttpCallback callback = std::move(found->second);
+      callbacks->erase(found);
+      callback(response);
+    });
+  }
+}
+
+}  // namespace engine
