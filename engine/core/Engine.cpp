@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/render/RendererFactory.h"
+
 namespace engine {
 
 namespace {
@@ -22,6 +24,8 @@ Engine::Engine(const EngineOptions& options)
                                      options.dataDir.empty() ? Files::defaultWritableDir("tintaroo") : options.dataDir,
                                      events_)),
       audio_(createAudio(options.headless ? AudioBackend::Simulated : AudioBackend::System, *files_, events_)),
+      textures_(std::make_unique<TextureCache>(*files_, mainQueue_, events_, options.headless)),
+      fonts_(std::make_unique<FontLibrary>(*files_, events_)),
       previous_(installed) {
   runtime_.windowSize = options.windowSize;
   installed = this;
@@ -37,6 +41,11 @@ void Engine::frame(float dt) {
   // Sound runs on whether or not the director animates: music is not paused in the background.
   audio_->update(dt);
   director_.frame(dt);
+}
+
+Renderer& Engine::renderer() {
+  if (!renderer_) renderer_ = createHeadlessRenderer(options_.windowSize);
+  return *renderer_;
 }
 
 Engine& current() {

@@ -12,6 +12,10 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/TextInput.h"
 #include "engine/platform/Files.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/SceneRuntime.h"
 
 namespace engine {
@@ -48,6 +52,14 @@ class Engine {
   Director& director() { return director_; }
   Files& files() { return *files_; }
   Audio& audio() { return *audio_; }
+  TextureCache& textures() { return *textures_; }
+  SpriteFrameCache& spriteFrames() { return spriteFrames_; }
+  FontLibrary& fonts() { return *fonts_; }
+  // Made on first use when none was installed: headless OpenGL, else software. The desktop
+  // installs its window's renderer with setRenderer().
+  Renderer& renderer();
+  bool hasRenderer() const { return renderer_ != nullptr; }
+  void setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
 
   // One frame: advances the virtual clock (headless) and the audio, then runs the director's frame.
   void frame(float dt);
@@ -64,6 +76,10 @@ class Engine {
   Director director_;
   std::unique_ptr<Files> files_;
   std::unique_ptr<Audio> audio_;
+  std::unique_ptr<TextureCache> textures_;
+  SpriteFrameCache spriteFrames_;
+  std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<Renderer> renderer_;
   Engine* previous_;
 };
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Font.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+// Text as a node. The text is set in white and tinted with the node's colour when drawn, so a
+// colour change costs nothing; the picture is made again only when the text, the font or the
+// layout changes. Its content size is the text's size, or the box when one is given.
+class Label : public Node {
+ public:
+  // A system font family by name (fontconfig), falling back to a Chinese-capable face.
+  static RefPtr<Label> createWithSystemFont(const std::string& text, const std::string& family, float size,
+                                            Size dimensions = {}, TextHAlignment hAlign = TextHAlignment::Left,
+                                            TextVAlignment vAlign = TextVAlignment::Top);
+  // A TrueType file by asset name. A missing file gives an empty label and "missing font NAME".
+  static RefPtr<Label> createWithTTF(const std::string& text, const std::string& fontFile, float size,
+                                     Size dimensions = {}, TextHAlignment hAlign = TextHAlignment::Left,
+                                     TextVAlignment vAlign = TextVAlignment::Top);
+  // A BMFont text-format font (.fnt with its page pictures); maxLineWidth 0 means no wrapping.
+  static RefPtr<Label> createWithBMFont(const std::string& fntFile, const std::string& text,
+                                        TextHAlignment hAlign = TextHAlignment::Left, float maxLineWidth = 0);
+
+  void setString(const std::string& text);
+  const std::string& string() const { return text_; }
+  // Same as the node colour: the colour the text is drawn in.
+  void setTextColor(Color3B color) { setColor(color); }
+  void setDimensions(Size dimensions);
+  Size dimensions() const { return style_.dimensions; }
+  void setAlignment(TextHAlignment hAlign, TextVAlignment vAlign);
+  void setHorizontalAlignment(TextHAlignment hAlign) { setAlignment(hAlign, style_.vAlign); }
+  void setVerticalAlignment(TextVAlignment vAlign) { setAlignment(style_.hAlign, vAlign); }
+  // Null for an empty text or a missing font.
+  Texture* texture() const { return texture_.get(); }
+  // How many times the text has been set into a picture (each change of text or layout once).
+  int renderCount() const { return renderCount_; }
+
+  void draw(Renderer& renderer, const AffineTransform& nodeToWindow, uint8_t opacity) override;
+  std::string kind() const override { return "Label"; }
+  std::string describe() const override;
+
+ protected:
+  Label(std::shared_ptr<Font> font, const std::string& text, const TextStyle& style);
+  void refresh();
+
+ private:
+  std::shared_ptr<Font> font_;
+  std::string text_;
+  TextStyle style_;
+  RefPtr<Texture> texture_;
+  int renderCount_ = 0;
+};
+
+}  // namespace engine

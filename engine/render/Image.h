@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Color.h"
+
+namespace engine {
+
+// RGBA8 pixels, rows from the top, colours not premultiplied by alpha. A plain value: images are
+// decoded on worker threads and handed to the main thread by moving them.
+class Image {
+ public:
+  Image() = default;
+  // A transparent image; a size that is not positive gives an empty image.
+  Image(int width, int height);
+  // Copies width * height * 4 bytes; an empty image when the size or the data is missing.
+  static Image fromRGBA(int width, int height, const uint8_t* rgba);
+  // PNG or JPG bytes; an empty image when they cannot be decoded.
+  static Image decode(const std::string& bytes);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool empty() const { return width_ == 0 || height_ == 0; }
+  uint8_t* data() { return pixels_.data(); }
+  const uint8_t* data() const { return pixels_.data(); }
+  size_t byteSize() const { return pixels_.size(); }
+  // (0, 0) is the top-left pixel; outside the image gives transparent black.
+  Color4B pixel(int x, int y) const;
+  void setPixel(int x, int y, Color4B c);
+  // Draws a rectangle of `src` (all of it when the rect is empty) over this image with its top-left
+  // corner at (x, y), blending straight alpha; what falls outside is cut.
+  void drawOver(const Image& src, int x, int y, int srcX = 0, int srcY = 0, int srcW = 0, int srcH = 0);
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint8_t> pixels_;
+};
+
+}  // namespace engine

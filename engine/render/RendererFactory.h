@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// The renderer of a run with no window: OpenGL on SDL's offscreen driver, else SDL's software
+// renderer, else one that draws nothing.
+std::unique_ptr<Renderer> createHeadlessRenderer(Size size);
+
+}  // namespace engine

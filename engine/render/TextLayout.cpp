@@ -1,0 +1,140 @@
+#include "engine/render/TextLayout.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+bool isBlank(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+
+// Scripts written without blanks between words: a line may break before any of their characters.
+bool breaksAnywhere(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Pieces a line may be broken between: one wide character, a word, or a run of blanks.
+std::vector<std::u32string> pieces(const std::u32string& paragraph) {
+  std::vector<std::u32string> out;
+  for (char32_t c : paragraph) {
+    const bool startsNew = out.empty() || breaksAnywhere(c) || breaksAnywhere(out.back().back()) ||
+                           isBlank(c) != isBlank(out.back().back());
+    if (startsNew)
+      out.emplace_back(1, c);
+    else
+      out.back() += c;
+  }
+  return out;
+}
+
+void trimTrailingBlanks(std::u32string& line) {
+  while (!line.empty() && isBlank(line.back())) line.pop_back();
+}
+
+// Greedy filling; a word wider than the whole line is cut between characters.
+void wrap(const Font& font, const std::u32string& paragraph, int maxWidth, std::vector<std::u32string>& lines) {
+  std::u32string line;
+  for (const std::u32string& piece : pieces(paragraph)) {
+    if (font.measure(line + piece) <= maxWidth) {
+      line += piece;
+      continue;
+    }
+    if (isBlank(piece.front())) {
+      // Blanks at a break are dropped.
+      trimTrailingBlanks(line);
+      lines.push_back(line);
+      line.clear();
+      continue;
+    }
+    if (!line.empty()) {
+      trimTrailingBlanks(line);
+      lines.push_back(line);
+      line.clear();
+    }
+    for (char32_t c : piece) {
+      if (!line.empty() && font.measure(line + c) > maxWidth) {
+        lines.push_back(line);
+        line.clear();
+      }
+      line += c;
+    }
+  }
+  lines.push_back(line);
+}
+
+}  // namespace
+
+std::u32string decodeUtf8(const std::string& text) {
+  std::u32string out;
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t n = text.size();
+  for (size_t i = 0; i < n;) {
+    const unsigned char b = s[i];
+    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+    bool ok = len > 0 && i + len <= n;
+    for (int k = 1; ok && k < len; ++k) {
+      ok = (s[i + k] & 0xC0) == 0x80;
+      c = (c << 6) | (s[i + k] & 0x3F);
+    }
+    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (!ok || c < kMin[len] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+      out += 0xFFFD;
+      ++i;
+      continue;
+    }
+    out += c;
+    i += len;
+  }
+  return out;
+}
+
+std::vector<std::u32string> layoutLines(const Font& font, const std::u32string& text, float maxWidth) {
+  std::vector<std::u32string> lines;
+  size_t start = 0;
+  for (;;) {
+    const size_t nl = text.find(U'\n', start);
+    std::u32string paragraph = text.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
+    if (!paragraph.empty() && paragraph.back() == U'\r') paragraph.pop_back();
+    if (maxWidth > 0)
+      wrap(font, paragraph, static_cast<int>(std::floor(maxWidth)), lines);
+    else
+      lines.push_back(paragraph);
+    if (nl == std::u32string::npos) break;
+    start = nl + 1;
+  }
+  return lines;
+}
+
+Image renderText(const Font& font, const std::string& utf8, const TextStyle& style, Size& size) {
+  const Size box = style.dimensions;
+  size = {std::max(0.0f, box.width), std::max(0.0f, box.height)};
+  if (utf8.empty()) return {};
+  const std::vector<std::u32string> lines = layoutLines(font, decodeUtf8(utf8), box.width);
+  std::vector<int> widths;
+  int widest = 0;
+  for (const auto& l : lines) {
+    widths.push_back(font.measure(l));
+    widest = std::max(widest, widths.back());
+  }
+  const int lineHeight = font.lineHeight();
+  const int textHeight = lineHeight * static_cast<int>(lines.size());
+  const int w = box.width > 0 ? static_cast<int>(std::ceil(box.width)) : widest;
+  const int h = box.height > 0 ? static_cast<int>(std::ceil(box.height)) : textHeight;
+  size = {static_cast<float>(w), static_cast<float>(h)};
+  Image canvas(w, h);
+  if (canvas.empty()) return canvas;
+  int y = 0;
+  if (style.vAlign == TextVAlignment::Center) y = (h - textHeight) / 2;
+  if (style.vAlign == TextVAlignment::Bottom) y = h - textHeight;
+  for (size_t i = 0; i < lines.size(); ++i, y += lineHeight) {
+    int x = 0;
+    if (style.hAlign == TextHAlignment::Center) x = (w - widths[i]) / 2;
+    if (style.hAlign == TextHAlignment::Right) x = w - widths[i];
+    font.draw(lines[i], canvas, x, y);
+  }
+  return canvas;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+// A picture the renderer can draw. A texture made from an image keeps its pixels until a
+// renderer first draws it, so textures can be made (and measured) before any renderer exists.
+// Render targets are made by the renderer and hold colours premultiplied by alpha.
+class Texture : public Ref {
+ public:
+  // What a renderer keeps for a texture it has uploaded.
+  class Backend {
+   public:
+    virtual ~Backend() = default;
+  };
+
+  // Null for an empty image.
+  static RefPtr<Texture> create(Image image);
+  // A texture whose pixels live in a renderer (render targets).
+  static RefPtr<Texture> createForBackend(int width, int height, std::unique_ptr<Backend> backend, const void* owner);
+  ~Texture() override;
+
+  int pixelsWide() const { return width_; }
+  int pixelsHigh() const { return height_; }
+  // Scene units equal window pixels.
+  Size contentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+  // Linear (smooth) filtering when on, nearest when off. On by default.
+  void setAntiAliased(bool on) { antiAliased_ = on; }
+  bool antiAliased() const { return antiAliased_; }
+  bool premultiplied() const { return premultiplied_; }
+  // The texture cache's key, used as the picture name in tree listings.
+  const std::string& key() const { return key_; }
+  void setKey(std::string key) { key_ = std::move(key); }
+
+  // Renderer side: the backend of the renderer `owner`, or null when it has not uploaded yet.
+  Backend* backend(const void* owner) const { return owner == owner_ ? backend_.get() : nullptr; }
+  // The pixels still waiting for an upload (empty once uploaded).
+  const Image& pendingPixels() const { return pixels_; }
+  // Takes the uploaded copy; the pixels are dropped.
+  void attachBackend(std::unique_ptr<Backend> backend, const void* owner);
+
+ private:
+  Texture(int width, int height);
+  int width_;
+  int height_;
+  bool antiAliased_ = true;
+  bool premultiplied_ = false;
+  std::string key_;
+  Image pixels_;
+  std::unique_ptr<Backend> backend_;
+  const void* owner_ = nullptr;
+};
+
+}  // namespace engine

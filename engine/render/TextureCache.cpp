@@ -1,0 +1,150 @@
+#include "engine/render/TextureCache.h"
+
+#include <sys/stat.h>
+
+#include <future>
+
+#include "engine/base/EventLog.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/platform/Files.h"
+#include "engine/render/ImageLoader.h"
+
+namespace engine {
+
+namespace {
+
+struct Decoded {
+  Image image;
+  int64_t stamp = 0;
+};
+
+}  // namespace
+
+TextureCache::TextureCache(Files& files, MainThreadQueue& mainQueue, EventLog& events, bool completeEachFrame)
+    : files_(files),
+      mainQueue_(mainQueue),
+      events_(events),
+      completeEachFrame_(completeEachFrame),
+      alive_(std::make_shared<bool>(true)),
+      loader_(std::make_unique<ImageLoader>(std::clamp(std::thread::hardware_concurrency(), 2u, 4u))) {}
+
+TextureCache::~TextureCache() {
+  *alive_ = false;
+  loader_.reset();
+}
+
+int64_t TextureCache::stampOf(const std::string& path) const {
+  const std::string& dir = files_.writablePath();
+  if (path.compare(0, dir.size(), dir) != 0) return 0;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return 0;
+  return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec + (static_cast<int64_t>(st.st_size) << 1);
+}
+
+void TextureCache::reportMissing(const std::string& name) {
+  if (reported_.insert(name).second) events_.add("missing picture " + name);
+}
+
+Texture* TextureCache::insert(const std::string& name, Image image, int64_t stamp) {
+  RefPtr<Texture> t = Texture::create(std::move(image));
+  if (!t) return nullptr;
+  t->setKey(name);
+  Entry& e = textures_[name];
+  e.texture = t;
+  e.stamp = stamp;
+  return t.get();
+}
+
+Texture* TextureCache::load(const std::string& name) {
+  const std::string path = files_.fullPath(name);
+  auto it = textures_.find(name);
+  if (it != textures_.end()) {
+    if (it->second.stamp == 0 || path.empty() || stampOf(path) == it->second.stamp) return it->second.texture.get();
+  }
+  if (path.empty()) {
+    reportMissing(name);
+    return nullptr;
+  }
+  std::optional<std::string> bytes = files_.readAll(path);
+  Image image = bytes ? Image::decode(*bytes) : Image();
+  if (image.empty()) {
+    reportMissing(name);
+    return nullptr;
+  }
+  return insert(name, std::move(image), stampOf(path));
+}
+
+void TextureCache::loadAsync(const std::string& name, LoadCallback callback) {
+  if (Texture* t = find(name)) {
+    if (callback) callback(t);
+    return;
+  }
+  auto& waiting = pending_[name];
+  waiting.push_back(std::move(callback));
+  if (waiting.size() > 1) return;
+
+  Files& files = files_;
+  auto decode = [&files, name, this]() {
+    Decoded d;
+    const std::string path = files.fullPath(name);
+    if (path.empty()) return d;
+    if (std::optional<std::string> bytes = files.readAll(path)) d.image = Image::decode(*bytes);
+    d.stamp = stampOf(path);
+    return d;
+  };
+  std::weak_ptr<bool> alive = alive_;
+  if (completeEachFrame_) {
+    auto promise = std::make_shared<std::promise<Decoded>>();
+    std::shared_future<Decoded> result = promise->get_future().share();
+    loader_->submit([promise, decode] { promise->set_value(decode()); });
+    mainQueue_.post([alive, result, name, this] {
+      auto a = alive.lock();
+      if (!a || !*a) return;
+      Decoded d;
+      try {
+        d = result.get();
+      } catch (const std::future_error&) {
+      }
+      complete(name, std::move(d.image), d.stamp);
+    });
+    return;
+  }
+  loader_->submit([alive, decode, name, this] {
+    auto d = std::make_shared<Decoded>(decode());
+    auto a = alive.lock();
+    if (!a || !*a) return;
+    mainQueue_.post([alive, d, name, this] {
+      auto live = alive.lock();
+      if (live && *live) complete(name, std::move(d->image), d->stamp);
+    });
+  });
+}
+
+void TextureCache::complete(const std::string& name, Image image, int64_t stamp) {
+  RefPtr<Texture> texture(find(name));
+  if (!texture && !image.empty()) texture = insert(name, std::move(image), stamp);
+  if (!texture) reportMissing(name);
+  auto it = pending_.find(name);
+  if (it == pending_.end()) return;
+  std::vector<LoadCallback> callbacks = std::move(it->second);
+  pending_.erase(it);
+  for (auto& cb : callbacks)
+    if (cb) cb(texture.get());
+}
+
+Texture* TextureCache::find(const std::string& key) const {
+  auto it = textures_.find(key);
+  return it == textures_.end() ? nullptr : it->second.texture.get();
+}
+
+Texture* TextureCache::addImage(Image image, const std::string& key) { return insert(key, std::move(image), 0); }
+
+void TextureCache::remove(const std::string& key) { textures_.erase(key); }
+
+void TextureCache::remove(const Texture* texture) {
+  std::erase_if(textures_, [&](const auto& kv) { return kv.second.texture.get() == texture; });
+}
+
+void TextureCache::removeAll() { textures_.clear(); }
+
+}  // namespace engine

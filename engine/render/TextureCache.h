@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class EventLog;
+class Files;
+class ImageLoader;
+class MainThreadQueue;
+
+// Pictures by name. The key is the name exactly as the caller gives it (an asset name or an
+// absolute path), so a lookup finds what a load of the same name stored.
+class TextureCache {
+ public:
+  using LoadCallback = std::function<void(Texture*)>;
+
+  // With completeEachFrame (headless runs) every asynchronous load queued before a frame reports in
+  // that frame, so runs on the virtual clock repeat exactly; otherwise a load reports in the first
+  // frame after its decode is done.
+  TextureCache(Files& files, MainThreadQueue& mainQueue, EventLog& events, bool completeEachFrame);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The cached texture, or the picture loaded now; null (and one "missing picture NAME" event) when
+  // it cannot be read or decoded. A saved file in the writable directory that changed on disk since
+  // it was cached is loaded again.
+  Texture* load(const std::string& name);
+  // Decodes on a worker thread and reports on the main thread: once per request, with null when
+  // the picture cannot be had. A picture already cached reports before this returns.
+  void loadAsync(const std::string& name, LoadCallback callback);
+  // Without loading; null when absent.
+  Texture* find(const std::string& key) const;
+  // Replaces whatever is cached under the key.
+  Texture* addImage(Image image, const std::string& key);
+  void remove(const std::string& key);
+  void remove(const Texture* texture);
+  void removeAll();
+  size_t size() const { return textures_.size(); }
+  // Asynchronous requests not reported yet.
+  size_t pendingLoads() const { return pending_.size(); }
+
+  // One "missing picture NAME" event per name.
+  void reportMissing(const std::string& name);
+
+ private:
+  struct Entry {
+    RefPtr<Texture> texture;
+    // Files in the writable directory are checked for changes; stamp of the file when cached.
+    int64_t stamp = 0;
+  };
+  Texture* insert(const std::string& name, Image image, int64_t stamp);
+  void complete(const std::string& name, Image image, int64_t stamp);
+  int64_t stampOf(const std::string& path) const;
+
+  Files& files_;
+  MainThreadQueue& mainQueue_;
+  EventLog& events_;
+  bool completeEachFrame_;
+  std::map<std::string, Entry> textures_;
+  std::map<std::string, std::vector<LoadCallback>> pending_;
+  std::set<std::string> reported_;
+  std::shared_ptr<bool> alive_;
+  std::unique_ptr<ImageLoader> loader_;
+};
+
+}  // namespace engine

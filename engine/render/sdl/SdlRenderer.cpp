@@ -1,0 +1,338 @@
+#include "engine/render/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+#include <unordered_set>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+class SdlTextureBackend;
+
+SDL_Rect toSdlRect(const Rect& r, int targetHeight) {
+  const int x0 = static_cast<int>(std::floor(r.minX())), x1 = static_cast<int>(std::ceil(r.maxX()));
+  const int y0 = static_cast<int>(std::floor(r.minY())), y1 = static_cast<int>(std::ceil(r.maxY()));
+  return {x0, targetHeight - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+  const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+// What every texture of this renderer shares with it, so a texture that outlives the renderer
+// knows its SDL texture is already gone.
+struct SdlRenderer::Device {
+  SDL_Window* ownedWindow = nullptr;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool software = false;
+  bool ownsVideo = false;
+  bool window = false;
+  SDL_BlendMode premultiplied = SDL_BLENDMODE_BLEND;
+  std::unordered_set<SdlTextureBackend*> live;
+
+  ~Device();
+};
+
+namespace {
+
+class SdlTextureBackend final : public Texture::Backend {
+ public:
+  SdlTextureBackend(SDL_Texture* t, std::shared_ptr<SdlRenderer::Device> d);
+  ~SdlTextureBackend() override;
+  SDL_Texture* texture = nullptr;
+  std::shared_ptr<SdlRenderer::Device> device;
+};
+
+}  // namespace
+
+SdlRenderer::Device::~Device() {
+  for (SdlTextureBackend* b : live) {
+    SDL_DestroyTexture(b->texture);
+    b->texture = nullptr;
+  }
+  live.clear();
+  if (renderer) SDL_DestroyRenderer(renderer);
+  renderer = nullptr;
+  if (surface) SDL_FreeSurface(surface);
+  if (ownedWindow) SDL_DestroyWindow(ownedWindow);
+  if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+namespace {
+
+SdlTextureBackend::SdlTextureBackend(SDL_Texture* t, std::shared_ptr<SdlRenderer::Device> d)
+    : texture(t), device(std::move(d)) {
+  device->live.insert(this);
+}
+
+SdlTextureBackend::~SdlTextureBackend() {
+  if (texture) SDL_DestroyTexture(texture);
+  device->live.erase(this);
+}
+
+std::shared_ptr<SdlRenderer::Device> openGlDevice(Size size) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  auto d = std::make_shared<SdlRenderer::Device>();
+  d->ownsVideo = true;
+  SdlRenderer::requestContextAttributes();
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  d->ownedWindow = SDL_CreateWindow("tintaroo", 0, 0, static_cast<int>(size.width), static_cast<int>(size.height),
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (!d->ownedWindow) return nullptr;
+  d->renderer = SDL_CreateRenderer(d->ownedWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  if (!d->renderer) return nullptr;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(d->renderer, &info) != 0 || std::strcmp(info.name, "opengl") != 0) return nullptr;
+  return d;
+}
+
+std::shared_ptr<SdlRenderer::Device> softwareDevice(Size size) {
+  auto d = std::make_shared<SdlRenderer::Device>();
+  d->software = true;
+  d->surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width), static_cast<int>(size.height), 32,
+                                              SDL_PIXELFORMAT_RGBA32);
+  if (!d->surface) return nullptr;
+  d->renderer = SDL_CreateSoftwareRenderer(d->surface);
+  if (!d->renderer) return nullptr;
+  return d;
+}
+
+}  // namespace
+
+void SdlRenderer::requestContextAttributes() {
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(Size size, Headless which) {
+  if (size.width < 1 || size.height < 1) return nullptr;
+  std::shared_ptr<Device> d;
+  if (which != Headless::Software) d = openGlDevice(size);
+  if (!d && which != Headless::OpenGL) {
+    if (which == Headless::Auto) log(LogPriority::Info, "render", "no OpenGL context; drawing in software");
+    d = softwareDevice(size);
+  }
+  if (!d) return nullptr;
+  return std::unique_ptr<SdlRenderer>(
+      new SdlRenderer(std::move(d), static_cast<int>(size.width), static_cast<int>(size.height)));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
+  if (!window) return nullptr;
+  auto d = std::make_shared<Device>();
+  d->window = true;
+  d->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!d->renderer) d->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!d->renderer) return nullptr;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(d->renderer, &w, &h);
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(d), w, h));
+}
+
+SdlRenderer::SdlRenderer(std::shared_ptr<Device> device, int width, int height)
+    : device_(std::move(device)), width_(width), height_(height) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(device_->renderer, &info) == 0) device_->software = std::strcmp(info.name, "software") == 0;
+  if (!device_->software)
+    device_->premultiplied = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                        SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  layers_.push_back({nullptr, nullptr, width_, height_, {}});
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+std::string SdlRenderer::backendName() const {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(device_->renderer, &info) != 0) return "unknown";
+  return info.name;
+}
+
+Size SdlRenderer::frameSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+
+void SdlRenderer::beginFrame(Color4B c) {
+  layers_.resize(1);
+  layers_[0].clips.clear();
+  applyTarget();
+  clear(c);
+}
+
+void SdlRenderer::endFrame() {
+  while (layers_.size() > 1) popTarget();
+  renderNow();
+  // Headless frames stay in the back buffer so that they can be read back.
+  if (device_->window) SDL_RenderPresent(device_->renderer);
+}
+
+void SdlRenderer::flush() { SDL_RenderFlush(device_->renderer); }
+
+int SdlRenderer::blendFor(BlendMode mode) const {
+  switch (mode) {
+    case BlendMode::Premultiplied:
+      return device_->premultiplied;
+    case BlendMode::Opaque:
+      return SDL_BLENDMODE_NONE;
+    case BlendMode::Alpha:
+      break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+SDL_Texture* SdlRenderer::sdlTexture(Texture* texture) {
+  if (auto* b = static_cast<SdlTextureBackend*>(texture->backend(device_.get()))) return b->texture;
+  const Image& img = texture->pendingPixels();
+  if (img.empty()) return nullptr;
+  SDL_Texture* t =
+      SDL_CreateTexture(device_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width(), img.height());
+  if (!t) {
+    log(LogPriority::Warn, "render", std::string("texture upload failed: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(t, nullptr, img.data(), img.width() * 4);
+  texture->attachBackend(std::make_unique<SdlTextureBackend>(t, device_), device_.get());
+  return t;
+}
+
+void SdlRenderer::drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, BlendMode blend) {
+  if (vertices.size() < 3) return;
+  SDL_Texture* t = nullptr;
+  if (texture) {
+    t = sdlTexture(texture);
+    if (!t) return;
+    SDL_SetTextureBlendMode(t, static_cast<SDL_BlendMode>(blendFor(blend)));
+    SDL_SetTextureScaleMode(t, texture->antiAliased() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  } else {
+    SDL_SetRenderDrawBlendMode(device_->renderer, static_cast<SDL_BlendMode>(blendFor(blend)));
+  }
+  const float h = static_cast<float>(layers_.back().height);
+  const bool premultiply = blend == BlendMode::Premultiplied;
+  scratch_.resize(vertices.size() - vertices.size() % 3);
+  for (size_t i = 0; i < scratch_.size(); ++i) {
+    const Vertex& v = vertices[i];
+    Color4B c = v.color;
+    if (premultiply) {
+      c.r = static_cast<uint8_t>(c.r * c.a / 255);
+      c.g = static_cast<uint8_t>(c.g * c.a / 255);
+      c.b = static_cast<uint8_t>(c.b * c.a / 255);
+    }
+    scratch_[i] = SDL_Vertex{{v.position.x, h - v.position.y}, {c.r, c.g, c.b, c.a}, {v.uv.x, v.uv.y}};
+  }
+  SDL_RenderGeometry(device_->renderer, t, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+}
+
+void SdlRenderer::pushClip(const Rect& rect) {
+  auto& clips = layers_.back().clips;
+  clips.push_back(clips.empty() ? rect : intersect(clips.back(), rect));
+  applyClip();
+}
+
+void SdlRenderer::popClip() {
+  auto& clips = layers_.back().clips;
+  if (!clips.empty()) clips.pop_back();
+  applyClip();
+}
+
+void SdlRenderer::applyClip() {
+  const Layer& l = layers_.back();
+  if (l.clips.empty()) {
+    SDL_RenderSetClipRect(device_->renderer, nullptr);
+    return;
+  }
+  SDL_Rect r = toSdlRect(l.clips.back(), l.height);
+  // SDL takes an empty clip as "no clip"; a one-pixel clip outside the target draws nothing.
+  if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
+  SDL_RenderSetClipRect(device_->renderer, &r);
+}
+
+void SdlRenderer::applyTarget() {
+  SDL_SetRenderTarget(device_->renderer, layers_.back().sdl);
+  applyClip();
+}
+
+RefPtr<Texture> SdlRenderer::createTarget(int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(device_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!t) {
+    log(LogPriority::Warn, "render", std::string("no render target: ") + SDL_GetError());
+    return nullptr;
+  }
+  RefPtr<Texture> tex =
+      Texture::createForBackend(width, height, std::make_unique<SdlTextureBackend>(t, device_), device_.get());
+  SDL_SetRenderTarget(device_->renderer, t);
+  SDL_RenderSetClipRect(device_->renderer, nullptr);
+  SDL_SetRenderDrawColor(device_->renderer, 0, 0, 0, 0);
+  SDL_RenderClear(device_->renderer);
+  applyTarget();
+  return tex;
+}
+
+bool SdlRenderer::pushTarget(Texture* target) {
+  if (!target) return false;
+  auto* b = static_cast<SdlTextureBackend*>(target->backend(device_.get()));
+  if (!b || !b->texture) return false;
+  layers_.push_back({RefPtr<Texture>(target), b->texture, target->pixelsWide(), target->pixelsHigh(), {}});
+  applyTarget();
+  return true;
+}
+
+void SdlRenderer::popTarget() {
+  if (layers_.size() <= 1) return;
+  layers_.pop_back();
+  applyTarget();
+}
+
+void SdlRenderer::clear(Color4B c) {
+  SDL_RenderSetClipRect(device_->renderer, nullptr);
+  SDL_SetRenderDrawColor(device_->renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(device_->renderer);
+  applyClip();
+}
+
+Image SdlRenderer::readPixels(Texture* target) {
+  SDL_Texture* t = nullptr;
+  int w = width_, h = height_;
+  if (target) {
+    auto* b = static_cast<SdlTextureBackend*>(target->backend(device_.get()));
+    if (!b || !b->texture) return {};
+    t = b->texture;
+    w = target->pixelsWide();
+    h = target->pixelsHigh();
+  }
+  Image img(w, h);
+  if (img.empty()) return img;
+  SDL_SetRenderTarget(device_->renderer, t);
+  SDL_RenderSetClipRect(device_->renderer, nullptr);
+  const bool ok = SDL_RenderReadPixels(device_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.data(), w * 4) == 0;
+  applyTarget();
+  if (!ok) return {};
+  uint8_t* p = img.data();
+  for (size_t i = 0; i < img.byteSize(); i += 4) {
+    if (!target) {
+      p[i + 3] = 255;  // the window is opaque
+    } else if (p[i + 3] != 0 && p[i + 3] != 255) {
+      const unsigned a = p[i + 3];
+      for (int k = 0; k < 3; ++k) p[i + k] = static_cast<uint8_t>(std::min(255u, (p[i + k] * 255u + a / 2) / a));
+    }
+  }
+  return img;
+}
+
+}  // namespace engine

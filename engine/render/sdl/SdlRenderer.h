@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Window;
+
+namespace engine {
+
+// The renderer on SDL_Renderer: triangles through SDL_RenderGeometry. In a window it uses the
+// accelerated driver; headless it uses SDL's offscreen video driver with OpenGL, or SDL's
+// software renderer on a surface where no GL context can be had.
+class SdlRenderer final : public Renderer {
+ public:
+  enum class Headless { Auto, OpenGL, Software };
+
+  // Null when the backend asked for cannot start (Auto tries OpenGL, then software).
+  static std::unique_ptr<SdlRenderer> createHeadless(Size size, Headless which = Headless::Auto);
+  // Draws into an existing window (not owned); null when no renderer can be made for it.
+  static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
+  ~SdlRenderer() override;
+
+  std::string backendName() const override;
+  Size frameSize() const override;
+  void beginFrame(Color4B clear) override;
+  void endFrame() override;
+  void drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, BlendMode blend) override;
+  void pushClip(const Rect& rect) override;
+  void popClip() override;
+  RefPtr<Texture> createTarget(int width, int height) override;
+  bool pushTarget(Texture* target) override;
+  void popTarget() override;
+  void clear(Color4B color) override;
+  Image readPixels(Texture* target) override;
+
+  // Asks for the GL context the app wants (RGBA 8 bits each, depth 24, stencil 8, no
+  // multisampling); call before the window is made.
+  static void requestContextAttributes();
+
+  // Shared by the renderer and its textures (defined with the backend).
+  struct Device;
+
+ protected:
+  void flush() override;
+
+ private:
+  struct Layer {
+    RefPtr<Texture> target;
+    SDL_Texture* sdl = nullptr;
+    int width = 0;
+    int height = 0;
+    std::vector<Rect> clips;
+  };
+  SdlRenderer(std::shared_ptr<Device> device, int width, int height);
+  SDL_Texture* sdlTexture(Texture* texture);
+  void applyTarget();
+  void applyClip();
+  int blendFor(BlendMode mode) const;
+
+  std::shared_ptr<Device> device_;
+  int width_;
+  int height_;
+  std::vector<Layer> layers_;
+  std::vector<SDL_Vertex> scratch_;
+};
+
+}  // namespace engine
