@@ -26,6 +26,7 @@ Engine::Engine(const EngineOptions& options)
       audio_(createAudio(options.headless ? AudioBackend::Simulated : AudioBackend::System, *files_, events_)),
       textures_(std::make_unique<TextureCache>(*files_, mainQueue_, events_, options.headless)),
       fonts_(std::make_unique<FontLibrary>(*files_, events_)),
+      texts_(std::make_unique<TextTable>(*files_, events_)),
       previous_(installed) {
   runtime_.windowSize = options.windowSize;
   installed = this;
@@ -41,6 +42,13 @@ void Engine::frame(float dt) {
   // Sound runs on whether or not the director animates: music is not paused in the background.
   audio_->update(dt);
   director_.frame(dt);
+}
+
+SettingsStore& Engine::settings() {
+  std::call_once(settingsOpened_, [this] {
+    settings_ = std::make_unique<SettingsStore>(files_->writablePath() + "settings.sqlite", events_);
+  });
+  return *settings_;
 }
 
 Renderer& Engine::renderer() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,15 @@
 #include "engine/core/Director.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/TextInput.h"
+#include "engine/platform/AppConfig.h"
 #include "engine/platform/Files.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SceneRuntime.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/storage/TextTable.h"
 
 namespace engine {
 
@@ -29,6 +33,8 @@ struct EngineOptions {
   std::vector<std::string> assetRoots;
   // The writable directory; empty means the XDG data directory of the app.
   std::string dataDir;
+  // Hosts, CA bundle and time-outs, already read from the configuration file and overrides.
+  AppConfig config;
 };
 
 // Owns every service of the engine layer. One exists at a time; the app reaches it through
@@ -55,6 +61,12 @@ class Engine {
   TextureCache& textures() { return *textures_; }
   SpriteFrameCache& spriteFrames() { return spriteFrames_; }
   FontLibrary& fonts() { return *fonts_; }
+  // "settings.sqlite" in the writable directory, opened on first use so that an engine that never
+  // reads a setting leaves no file behind.
+  SettingsStore& settings();
+  // Empty until the app loads "strings.plist" into it.
+  TextTable& texts() { return *texts_; }
+  const AppConfig& config() const { return options_.config; }
   // Made on first use when none was installed: headless OpenGL, else software. The desktop
   // installs its window's renderer with setRenderer().
   Renderer& renderer();
@@ -79,6 +91,9 @@ class Engine {
   std::unique_ptr<TextureCache> textures_;
   SpriteFrameCache spriteFrames_;
   std::unique_ptr<FontLibrary> fonts_;
+  std::once_flag settingsOpened_;
+  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<TextTable> texts_;
   std::unique_ptr<Renderer> renderer_;
   Engine* previous_;
 };
