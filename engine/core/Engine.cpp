@@ -9,9 +9,9 @@ namespace engine {
 namespace {
 Engine* installed = nullptr;
 
-std::unique_ptr<Clock> makeClock(const EngineOptions& o) {
-  if (o.headless) return std::make_unique<VirtualClock>(o.epoch);
-  return std::make_unique<RealClock>();
+std::shared_ptr<Clock> makeClock(const EngineOptions& o) {
+  if (o.headless) return std::make_shared<VirtualClock>(o.epoch);
+  return std::make_shared<RealClock>();
 }
 }  // namespace
 
@@ -19,12 +19,12 @@ Engine::Engine(const EngineOptions& options)
     : options_(options),
       clock_(makeClock(options)),
       virtualClock_(dynamic_cast<VirtualClock*>(clock_.get())),
-      director_(runtime_, input_, mainQueue_, events_),
+      director_(runtime_, input_, *mainQueue_, events_),
       files_(std::make_unique<Files>(options.assetRoots,
                                      options.dataDir.empty() ? Files::defaultWritableDir("tintaroo") : options.dataDir,
                                      events_)),
       audio_(createAudio(options.headless ? AudioBackend::Simulated : AudioBackend::System, *files_, events_)),
-      textures_(std::make_unique<TextureCache>(*files_, mainQueue_, events_, options.headless)),
+      textures_(std::make_unique<TextureCache>(*files_, *mainQueue_, events_, options.headless)),
       fonts_(std::make_unique<FontLibrary>(*files_, events_)),
       texts_(std::make_unique<TextTable>(*files_, events_)),
       previous_(installed) {

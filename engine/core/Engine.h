@@ -48,10 +48,13 @@ class Engine {
 
   const EngineOptions& options() const { return options_; }
   Clock& clock() { return *clock_; }
+  // For worker threads that may outlive the engine: the clock and queue stay valid for them.
+  std::shared_ptr<Clock> sharedClock() { return clock_; }
+  std::shared_ptr<MainThreadQueue> sharedMainQueue() { return mainQueue_; }
   // Null in real runs.
   VirtualClock* virtualClock() { return virtualClock_; }
   EventLog& events() { return events_; }
-  MainThreadQueue& mainQueue() { return mainQueue_; }
+  MainThreadQueue& mainQueue() { return *mainQueue_; }
   SceneRuntime& sceneRuntime() { return runtime_; }
   InputDispatcher& input() { return input_; }
   TextInputFocus& textInput() { return textInput_; }
@@ -78,10 +81,10 @@ class Engine {
 
  private:
   EngineOptions options_;
-  std::unique_ptr<Clock> clock_;
+  std::shared_ptr<Clock> clock_;
   VirtualClock* virtualClock_ = nullptr;
   EventLog events_;
-  MainThreadQueue mainQueue_;
+  std::shared_ptr<MainThreadQueue> mainQueue_ = std::make_shared<MainThreadQueue>();
   SceneRuntime runtime_;
   InputDispatcher input_;
   TextInputFocus textInput_;
