@@ -13,6 +13,20 @@ std::shared_ptr<Clock> makeClock(const EngineOptions& o) {
   if (o.headless) return std::make_shared<VirtualClock>(o.epoch);
   return std::make_shared<RealClock>();
 }
+
+HttpSettings httpSettings(const AppConfig& config) {
+  return HttpSettings{config.caBundle(), config.connectTimeoutMs(), config.totalTimeoutMs()};
+}
+
+std::unique_ptr<UrlOpener> makeUrlOpener(const EngineOptions& o, EventLog& events) {
+  if (o.headless) return std::make_unique<LoggingUrlOpener>(events);
+  return std::make_unique<DesktopUrlOpener>(events);
+}
+
+std::unique_ptr<HostBridge> makeHostBridge(const EngineOptions& o, EventLog& events) {
+  if (o.noHost) return std::make_unique<NoHostBridge>();
+  return std::make_unique<RecordingHostBridge>(events);
+}
 }  // namespace
 
 Engine::Engine(const EngineOptions& options)
@@ -27,6 +41,9 @@ Engine::Engine(const EngineOptions& options)
       textures_(std::make_unique<TextureCache>(*files_, *mainQueue_, events_, options.headless)),
       fonts_(std::make_unique<FontLibrary>(*files_, events_)),
       texts_(std::make_unique<TextTable>(*files_, events_)),
+      http_(std::make_unique<HttpClient>(httpSettings(options.config), events_, *mainQueue_)),
+      urls_(makeUrlOpener(options, events_)),
+      host_(makeHostBridge(options, events_)),
       previous_(installed) {
   runtime_.windowSize = options.windowSize;
   installed = this;

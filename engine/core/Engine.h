@@ -12,8 +12,11 @@
 #include "engine/core/Director.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/TextInput.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/AppConfig.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -35,6 +38,8 @@ struct EngineOptions {
   std::string dataDir;
   // Hosts, CA bundle and time-outs, already read from the configuration file and overrides.
   AppConfig config;
+  // No host program: every host-bridge lookup fails (--no-host).
+  bool noHost = false;
 };
 
 // Owns every service of the engine layer. One exists at a time; the app reaches it through
@@ -70,6 +75,13 @@ class Engine {
   // Empty until the app loads "strings.plist" into it.
   TextTable& texts() { return *texts_; }
   const AppConfig& config() const { return options_.config; }
+  // Verified HTTPS with the configured CA bundle and time-outs; responses come back on the main
+  // thread. A response callback must hold only a WeakRef to its screen (HttpClient::bindTo).
+  HttpClient& http() { return *http_; }
+  // The system browser in a window; headless runs only log the address.
+  UrlOpener& urls() { return *urls_; }
+  // The desktop records host calls as event lines; with noHost every lookup fails.
+  HostBridge& host() { return *host_; }
   // Made on first use when none was installed: headless OpenGL, else software. The desktop
   // installs its window's renderer with setRenderer().
   Renderer& renderer();
@@ -98,6 +110,10 @@ class Engine {
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<TextTable> texts_;
   std::unique_ptr<Renderer> renderer_;
+  // Declared after the main queue and the event log, so the worker is stopped before they go.
+  std::unique_ptr<HttpClient> http_;
+  std::unique_ptr<UrlOpener> urls_;
+  std::unique_ptr<HostBridge> host_;
   Engine* previous_;
 };
 
