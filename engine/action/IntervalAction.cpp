@@ -1,16 +1,33 @@
 #include "engine/action/IntervalAction.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace engine {
 
-int64_t actionMicros(float seconds) {
+namespace {
+// Far beyond any run, and well inside int64_t.
+constexpr double kMaxMicros = 1e15;
+
+int64_t roundMicros(double seconds) {
   if (!(seconds > 0)) return 0;
-  return static_cast<int64_t>(std::llround(static_cast<double>(seconds) * 1e6));
+  return static_cast<int64_t>(std::llround(std::min(seconds * 1e6, kMaxMicros)));
+}
+}  // namespace
+
+int64_t actionMicros(float seconds) { return roundMicros(seconds); }
+
+int64_t durationToMicros(float seconds) {
+  char text[32];
+  double decimal = seconds;
+  // The shortest text that reads back as the same float is the decimal the duration was written as.
+  if (auto [end, ec] = std::to_chars(text, text + sizeof text, seconds); ec == std::errc())
+    std::from_chars(text, end, decimal);
+  return roundMicros(decimal);
 }
 
-IntervalAction::IntervalAction(float duration) : IntervalAction(duration, actionMicros(duration)) {}
+IntervalAction::IntervalAction(float duration) : IntervalAction(duration, durationToMicros(duration)) {}
 
 IntervalAction::IntervalAction(float duration, int64_t durationMicros)
     : FiniteTimeAction(std::max(0.0f, duration)), durationMicros_(std::max<int64_t>(0, durationMicros)) {}
@@ -50,7 +67,7 @@ void InstantAction::step(float) {
 
 int64_t lengthMicros(const FiniteTimeAction& action) {
   if (auto* interval = dynamic_cast<const IntervalAction*>(&action)) return interval->durationMicros();
-  return actionMicros(action.duration());
+  return durationToMicros(action.duration());
 }
 
 void driveTo(FiniteTimeAction& action, int64_t micros) {
@@ -58,7 +75,7 @@ void driveTo(FiniteTimeAction& action, int64_t micros) {
     interval->advanceTo(micros);
     return;
   }
-  const int64_t d = actionMicros(action.duration());
+  const int64_t d = durationToMicros(action.duration());
   action.update(d > 0 ? static_cast<float>(std::clamp(static_cast<double>(micros) / static_cast<double>(d), 0.0, 1.0))
                       : 1.0f);
 }

@@ -10,6 +10,9 @@ namespace engine {
 // run at 0.025 s frames ends on exactly its fourth step after the first, however long the run.
 // Negative and NaN spans count as 0.
 int64_t actionMicros(float seconds);
+// A duration is taken as the decimal it was written as (59.4f is 59.4 s, not 59.400002 s), so
+// long waits end on their frame too.
+int64_t durationToMicros(float seconds);
 
 // An action spread over its duration. The first step acts at progress 0 (the moment it starts);
 // each later step adds its dt; the action is done once the elapsed time reaches the duration.
