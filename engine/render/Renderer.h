@@ -56,7 +56,8 @@ class Renderer {
 
   // Triangles, three vertices each. A texture that is drawn for the first time is uploaded here.
   virtual void drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, BlendMode blend) = 0;
-  void drawQuad(const Quad& quad);
+  // Two triangles by default; a backend may take a faster or more exact road.
+  virtual void drawQuad(const Quad& quad);
 
   // Clipping in the current target's coordinates; nested clips intersect.
   virtual void pushClip(const Rect& rect) = 0;

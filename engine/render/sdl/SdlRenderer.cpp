@@ -238,6 +238,44 @@ void SdlRenderer::drawTriangles(Texture* texture, const std::vector<Vertex>& ver
   SDL_RenderGeometry(device_->renderer, t, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
 }
 
+void SdlRenderer::drawQuad(const Quad& q) {
+  if (!device_->software || !copyQuad(q)) Renderer::drawQuad(q);
+}
+
+bool SdlRenderer::copyQuad(const Quad& q) {
+  const AffineTransform& m = q.toWindow;
+  const float w = q.dest.size.width, h = q.dest.size.height;
+  const float sx = std::hypot(m.a, m.b) * w, sy = std::hypot(m.c, m.d) * h;
+  if (sx <= 0 || sy <= 0) return true;
+  // Only when the picture's edges stay at right angles.
+  if (std::abs(m.a * m.c + m.b * m.d) * w * h > 1e-3f * sx * sy) return false;
+  const Vec2 centre = m.apply({q.dest.midX(), q.dest.midY()});
+  const float targetHeight = static_cast<float>(layers_.back().height);
+  const SDL_FRect dst{centre.x - sx / 2, targetHeight - centre.y - sy / 2, sx, sy};
+  const double angle = -std::atan2(m.b, m.a) * 180.0 / M_PI;
+  const SDL_RendererFlip flip = m.a * m.d - m.b * m.c < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+  if (!q.texture) {
+    if (angle != 0) return false;
+    const Color4B c = q.color;
+    SDL_SetRenderDrawBlendMode(device_->renderer, static_cast<SDL_BlendMode>(blendFor(q.blend)));
+    SDL_SetRenderDrawColor(device_->renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(device_->renderer, &dst);
+    return true;
+  }
+  SDL_Texture* t = sdlTexture(q.texture);
+  if (!t) return true;
+  SDL_Rect src{0, 0, q.texture->pixelsWide(), q.texture->pixelsHigh()};
+  if (q.source.size.width > 0 && q.source.size.height > 0)
+    src = {static_cast<int>(std::lround(q.source.minX())), static_cast<int>(std::lround(q.source.minY())),
+           static_cast<int>(std::lround(q.source.size.width)), static_cast<int>(std::lround(q.source.size.height))};
+  SDL_SetTextureBlendMode(t, static_cast<SDL_BlendMode>(blendFor(q.blend)));
+  SDL_SetTextureScaleMode(t, q.texture->antiAliased() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureColorMod(t, q.color.r, q.color.g, q.color.b);
+  SDL_SetTextureAlphaMod(t, q.color.a);
+  SDL_RenderCopyExF(device_->renderer, t, &src, &dst, angle, nullptr, flip);
+  return true;
+}
+
 void SdlRenderer::pushClip(const Rect& rect) {
   auto& clips = layers_.back().clips;
   clips.push_back(clips.empty() ? rect : intersect(clips.back(), rect));

@@ -31,6 +31,9 @@ class SdlRenderer final : public Renderer {
   void beginFrame(Color4B clear) override;
   void endFrame() override;
   void drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, BlendMode blend) override;
+  // The software renderer's triangles place texels up to one off, so rectangles that are only
+  // moved, scaled, turned or mirrored go through SDL_RenderCopyEx there.
+  void drawQuad(const Quad& quad) override;
   void pushClip(const Rect& rect) override;
   void popClip() override;
   RefPtr<Texture> createTarget(int width, int height) override;
@@ -59,6 +62,7 @@ class SdlRenderer final : public Renderer {
   };
   SdlRenderer(std::shared_ptr<Device> device, int width, int height);
   SDL_Texture* sdlTexture(Texture* texture);
+  bool copyQuad(const Quad& quad);
   void applyTarget();
   void applyClip();
   int blendFor(BlendMode mode) const;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Renderer;
+
+// A canvas of RGBA8 pixels, transparent until drawn on, shown as a node of its pixel size.
+// Nodes drawn into it between begin() and end() are placed by their own transform, taken as
+// canvas pixels (origin bottom-left), whether or not they are in a scene.
+class RenderTexture : public Node {
+ public:
+  using SaveCallback = std::function<void(RenderTexture*, const std::string& fullPath)>;
+
+  // Null when the renderer cannot make a canvas of that size.
+  static RefPtr<RenderTexture> create(int width, int height);
+
+  void begin();
+  void end();
+  // Draws the node (and its children) into the canvas; between begin() and end(), or on its own.
+  void drawNode(Node* node);
+  void clear(Color4B color);
+  // Queues a PNG save (with alpha, right side up) into the writable directory under `name`; it is
+  // written when the renderer next carries out its queued work (Renderer::renderNow, or the end of
+  // the frame), then the callback runs with the full path. The file is written under a temporary
+  // name, flushed and renamed. A name that leads outside the writable directory is refused (false).
+  bool saveToFile(const std::string& name, SaveCallback callback);
+
+  // The canvas as straight-alpha pixels, rows from the top.
+  Image readPixels();
+  Texture* texture() const { return texture_.get(); }
+
+  void draw(Renderer& renderer, const AffineTransform& nodeToWindow, uint8_t opacity) override;
+  std::string kind() const override { return "RenderTexture"; }
+
+ protected:
+  explicit RenderTexture(RefPtr<Texture> texture);
+
+ private:
+  RefPtr<Texture> texture_;
+  int depth_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+// PNG with alpha through libspng, tuned for speed: a canvas the size of the window is saved while
+// the child waits, so a fast compression level and one cheap filter beat a smaller file.
+// Empty when the image is empty or cannot be encoded.
+std::string encodePng(const Image& image);
+
+}  // namespace engine

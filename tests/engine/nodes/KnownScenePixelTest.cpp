@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "engine/nodes/FrameCapture.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "tests/engine/render/PictureFixtures.h"
+
+using namespace engine;
+using fixtures::near;
+using fixtures::show;
+
+namespace {
+
+// A bitmap font of two pages whose names hold blanks: '1' a solid 8 x 10 block on the first
+// page, '2' a 6 x 10 block on the second, with a kerning pair that pulls "12" together.
+void writeBitmapFont(fixtures::TestEngine& t) {
+  fixtures::writePng(t.asset("fonts/num page 0.png"), fixtures::solid(16, 16, {255, 255, 255, 255}));
+  fixtures::writePng(t.asset("fonts/num page 1.png"), fixtures::solid(16, 16, {255, 255, 255, 255}));
+  fixtures::writeBytes(t.asset("fonts/num.fnt"),
+                       "info face=\"Num Test\" size=12 bold=0\n"
+                       "common lineHeight=12 base=10 scaleW=16 scaleH=16 pages=2\n"
+                       "page id=0 file=\"num page 0.png\"\n"
+                       "page id=1 file=\"num page 1.png\"\n"
+                       "chars count=2\n"
+                       "char id=49 x=0 y=0 width=8 height=10 xoffset=0 yoffset=1 xadvance=9 page=0 chnl=15\n"
+                       "char id=50 x=2 y=2 width=6 height=10 xoffset=1 yoffset=1 xadvance=8 page=1 chnl=15\n"
+                       "kernings count=1\n"
+                       "kerning first=49 second=50 amount=-1\n");
+}
+
+// What the scene shows: a blue background; a 20 x 20 four-colour picture scaled by 2, turned a
+// quarter clockwise and tinted yellow at (50, 60); a red Chinese label wrapped in a 60-wide box;
+// a green bitmap-font "12".
+Image drawKnownScene(fixtures::TestEngine& t) {
+  fixtures::writePng(t.asset("bg.png"), fixtures::solid(160, 120, {0, 0, 255, 255}));
+  fixtures::writePng(t.asset("four.png"), fixtures::quadrants(20, 20));
+  writeBitmapFont(t);
+  RefPtr<Scene> scene = Scene::create();
+  RefPtr<Sprite> bg = Sprite::create("bg.png");
+  bg->setPosition(80, 60);
+  scene->addChild(bg.get(), -1);
+  RefPtr<Sprite> four = Sprite::create("four.png");
+  four->setPosition(50, 60);
+  four->setScale(2);
+  four->setRotation(90);
+  four->setColor({255, 255, 0});
+  scene->addChild(four.get());
+  RefPtr<Label> han = Label::createWithSystemFont("你好你好你好", "Arial", 20, {60, 0});
+  han->setColor({255, 0, 0});
+  han->setAnchorPoint({0, 1});
+  han->setPosition(95, 110);
+  scene->addChild(han.get());
+  RefPtr<Label> digits = Label::createWithBMFont("fonts/num.fnt", "12");
+  digits->setColor({0, 255, 0});
+  digits->setAnchorPoint({0, 0});
+  digits->setPosition(110, 10);
+  scene->addChild(digits.get());
+  t.engine.director().runWithScene(scene);
+  EXPECT_EQ(digits->contentSize(), (Size{16, 12}));
+  EXPECT_GE(han->contentSize().height, 3 * 18);
+  return captureFrame(t.engine);
+}
+
+Color4B at(const Image& frame, int x, int yUp) { return frame.pixel(x, frame.height() - 1 - yUp); }
+
+int countNear(const Image& frame, Rect area, Color4B c, int tolerance) {
+  int n = 0;
+  for (int y = static_cast<int>(area.minY()); y < area.maxY(); ++y)
+    for (int x = static_cast<int>(area.minX()); x < area.maxX(); ++x) n += near(at(frame, x, y), c, tolerance);
+  return n;
+}
+
+class KnownScene : public ::testing::TestWithParam<SdlRenderer::Headless> {};
+
+TEST_P(KnownScene, ShowsEachPartWhereItWasPut) {
+  fixtures::TestEngine t(GetParam());
+  if (t.engine.renderer().backendName() != (GetParam() == SdlRenderer::Headless::OpenGL ? "opengl" : "software"))
+    GTEST_SKIP() << "backend not available here";
+  Image frame = drawKnownScene(t);
+  ASSERT_EQ(frame.width(), 160);
+  EXPECT_TRUE(near(at(frame, 5, 5), {0, 0, 255, 255}, 0)) << show(at(frame, 5, 5));
+  // Turned a quarter clockwise: blue (tinted black) top-left, red top-right, green bottom-right,
+  // white (tinted yellow) bottom-left.
+  EXPECT_TRUE(near(at(frame, 38, 72), {0, 0, 0, 255}, 8)) << show(at(frame, 38, 72));
+  EXPECT_TRUE(near(at(frame, 62, 72), {255, 0, 0, 255}, 8)) << show(at(frame, 62, 72));
+  EXPECT_TRUE(near(at(frame, 62, 48), {0, 255, 0, 255}, 8)) << show(at(frame, 62, 48));
+  EXPECT_TRUE(near(at(frame, 38, 48), {255, 255, 0, 255}, 8)) << show(at(frame, 38, 48));
+  EXPECT_TRUE(near(at(frame, 50, 84), {0, 0, 255, 255}, 0)) << "the sprite spans 40 x 40";
+  // Red ink on each of the label's three lines, none to the right of its box.
+  for (int line = 0; line < 3; ++line)
+    EXPECT_GT(countNear(frame, {95, 110.0f - 20 * (line + 1), 60, 18}, {255, 0, 0, 255}, 60), 10) << line;
+  EXPECT_EQ(countNear(frame, {156, 40, 4, 70}, {255, 0, 0, 255}, 60), 0);
+  // The digits: '1' at x 110..117, '2' kerned to start at 110 + 9 - 1 + 1 = 119.
+  EXPECT_TRUE(near(at(frame, 113, 15), {0, 255, 0, 255}, 0)) << show(at(frame, 113, 15));
+  EXPECT_TRUE(near(at(frame, 121, 15), {0, 255, 0, 255}, 0)) << show(at(frame, 121, 15));
+  EXPECT_TRUE(near(at(frame, 118, 15), {0, 0, 255, 255}, 0)) << show(at(frame, 118, 15));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, KnownScene,
+                         ::testing::Values(SdlRenderer::Headless::OpenGL, SdlRenderer::Headless::Software),
+                         [](const auto& info) { return std::string(fixtures::backendName(info.param)); });
+
+Image knownSceneOn(SdlRenderer::Headless backend, std::string& name) {
+  fixtures::TestEngine t(backend);
+  name = t.engine.renderer().backendName();
+  return drawKnownScene(t);
+}
+
+TEST(KnownSceneBackends, GiveTheSamePictureWithinASmallTolerance) {
+  std::string glName, swName;
+  Image a = knownSceneOn(SdlRenderer::Headless::OpenGL, glName);
+  if (glName != "opengl") GTEST_SKIP() << "no OpenGL here";
+  Image b = knownSceneOn(SdlRenderer::Headless::Software, swName);
+  ASSERT_EQ(a.width(), b.width());
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) differing += !near(a.pixel(x, y), b.pixel(x, y), 48);
+  EXPECT_LT(differing, a.width() * a.height() / 50) << differing << " pixels differ";
+}
+
+}  // namespace

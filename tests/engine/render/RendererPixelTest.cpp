@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "PictureFixtures.h"
+#include "engine/render/Renderer.h"
+
+using namespace engine;
+using fixtures::near;
+using fixtures::show;
+
+namespace {
+
+class RendererPixels : public ::testing::TestWithParam<SdlRenderer::Headless> {
+ protected:
+  void SetUp() override {
+    renderer_ = SdlRenderer::createHeadless({64, 48}, GetParam());
+    if (!renderer_) GTEST_SKIP() << "backend not available here";
+  }
+  // A window pixel given with the origin at the bottom-left, as the scene sees it.
+  Color4B at(const Image& frame, int x, int yUp) const { return frame.pixel(x, frame.height() - 1 - yUp); }
+  std::unique_ptr<SdlRenderer> renderer_;
+};
+
+TEST_P(RendererPixels, QuadLandsWhereItsTransformPutsItWithYUp) {
+  RefPtr<Texture> t = Texture::create(fixtures::quadrants(8, 8));
+  renderer_->beginFrame({0, 0, 0, 255});
+  Quad q;
+  q.texture = t.get();
+  q.dest = {0, 0, 16, 16};
+  q.toWindow.tx = 10;
+  q.toWindow.ty = 4;
+  renderer_->drawQuad(q);
+  renderer_->endFrame();
+  Image frame = renderer_->readPixels(nullptr);
+  ASSERT_EQ(frame.width(), 64);
+  // The picture's top-left (red) quadrant is at the quad's upper left.
+  EXPECT_TRUE(near(at(frame, 13, 16), {255, 0, 0, 255}, 8)) << show(at(frame, 13, 16));
+  EXPECT_TRUE(near(at(frame, 22, 16), {0, 255, 0, 255}, 8)) << show(at(frame, 22, 16));
+  EXPECT_TRUE(near(at(frame, 13, 7), {0, 0, 255, 255}, 8)) << show(at(frame, 13, 7));
+  EXPECT_TRUE(near(at(frame, 22, 7), {255, 255, 255, 255}, 8)) << show(at(frame, 22, 7));
+  EXPECT_TRUE(near(at(frame, 40, 30), {0, 0, 0, 255}, 0));
+}
+
+TEST_P(RendererPixels, ColourAndOpacityMultiplyThePicture) {
+  RefPtr<Texture> t = Texture::create(fixtures::solid(4, 4, {255, 255, 255, 255}));
+  renderer_->beginFrame({0, 0, 0, 255});
+  Quad q;
+  q.texture = t.get();
+  q.dest = {0, 0, 64, 48};
+  q.color = {255, 0, 0, 128};
+  renderer_->drawQuad(q);
+  renderer_->endFrame();
+  EXPECT_TRUE(near(at(renderer_->readPixels(nullptr), 30, 20), {128, 0, 0, 255}, 6));
+}
+
+TEST_P(RendererPixels, ClipsNestAndIntersect) {
+  renderer_->beginFrame({0, 0, 0, 255});
+  renderer_->pushClip({0, 0, 32, 48});
+  renderer_->pushClip({16, 0, 48, 24});
+  Quad q;
+  q.dest = {0, 0, 64, 48};
+  q.color = {0, 255, 0, 255};
+  renderer_->drawQuad(q);
+  renderer_->popClip();
+  renderer_->popClip();
+  renderer_->endFrame();
+  Image frame = renderer_->readPixels(nullptr);
+  EXPECT_TRUE(near(at(frame, 20, 10), {0, 255, 0, 255}, 0));
+  EXPECT_TRUE(near(at(frame, 10, 10), {0, 0, 0, 255}, 0));
+  EXPECT_TRUE(near(at(frame, 40, 10), {0, 0, 0, 255}, 0));
+  EXPECT_TRUE(near(at(frame, 20, 30), {0, 0, 0, 255}, 0));
+}
+
+TEST_P(RendererPixels, TargetsStartTransparentAndReadBackStraightAlpha) {
+  RefPtr<Texture> target = renderer_->createTarget(20, 10);
+  ASSERT_TRUE(target);
+  EXPECT_EQ(renderer_->readPixels(target.get()).pixel(5, 5).a, 0);
+  ASSERT_TRUE(renderer_->pushTarget(target.get()));
+  Quad q;
+  q.dest = {0, 5, 20, 5};  // the upper half, y up
+  q.color = {255, 0, 0, 128};
+  renderer_->drawQuad(q);
+  renderer_->popTarget();
+  Image canvas = renderer_->readPixels(target.get());
+  EXPECT_TRUE(near(canvas.pixel(10, 2), {255, 0, 0, 128}, 4)) << show(canvas.pixel(10, 2));
+  EXPECT_EQ(canvas.pixel(10, 8).a, 0);
+}
+
+TEST_P(RendererPixels, NearestFilteringKeepsHardEdgesWhenMagnified) {
+  Image two(2, 1);
+  two.setPixel(0, 0, {255, 255, 255, 255});
+  two.setPixel(1, 0, {0, 0, 0, 255});
+  RefPtr<Texture> t = Texture::create(std::move(two));
+  t->setAntiAliased(false);
+  renderer_->beginFrame({0, 0, 255, 255});
+  Quad q;
+  q.texture = t.get();
+  q.dest = {0, 0, 64, 48};
+  renderer_->drawQuad(q);
+  renderer_->endFrame();
+  Image frame = renderer_->readPixels(nullptr);
+  EXPECT_TRUE(near(at(frame, 4, 20), {255, 255, 255, 255}, 0));
+  EXPECT_TRUE(near(at(frame, 60, 20), {0, 0, 0, 255}, 0));
+  // Each pixel shows one texel or the other, never a blend of the two.
+  for (int x = 0; x < 64; ++x) {
+    const Color4B c = at(frame, x, 20);
+    EXPECT_TRUE(near(c, {255, 255, 255, 255}, 0) || near(c, {0, 0, 0, 255}, 0)) << x << " " << show(c);
+  }
+}
+
+TEST_P(RendererPixels, QueuedWorkRunsWhenAskedAndOnlyOnce) {
+  int runs = 0;
+  renderer_->enqueue([&] { ++runs; });
+  EXPECT_EQ(runs, 0);
+  renderer_->renderNow();
+  EXPECT_EQ(runs, 1);
+  renderer_->beginFrame({0, 0, 0, 255});
+  renderer_->endFrame();
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_P(RendererPixels, TexturesOutliveTheirRendererSafely) {
+  RefPtr<Texture> t = Texture::create(fixtures::solid(4, 4, {1, 2, 3, 255}));
+  renderer_->beginFrame({0, 0, 0, 255});
+  Quad q;
+  q.texture = t.get();
+  q.dest = {0, 0, 4, 4};
+  renderer_->drawQuad(q);
+  renderer_->endFrame();
+  renderer_.reset();
+  t = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RendererPixels,
+                         ::testing::Values(SdlRenderer::Headless::OpenGL, SdlRenderer::Headless::Software),
+                         [](const auto& info) { return std::string(fixtures::backendName(info.param)); });
+
+}  // namespace
