@@ -65,19 +65,19 @@ void InstantAction::step(float) {
   update(1);
 }
 
-int64_t lengthMicros(const FiniteTimeAction& action) {
-  if (auto* interval = dynamic_cast<const IntervalAction*>(&action)) return interval->durationMicros();
-  return durationToMicros(action.duration());
-}
+TimedPart::TimedPart(RefPtr<FiniteTimeAction> a)
+    : action(std::move(a)),
+      interval(dynamic_cast<IntervalAction*>(action.get())),
+      length(interval ? interval->durationMicros() : durationToMicros(action->duration())) {}
 
-void driveTo(FiniteTimeAction& action, int64_t micros) {
-  if (auto* interval = dynamic_cast<IntervalAction*>(&action)) {
+void TimedPart::driveTo(int64_t micros) const {
+  if (interval) {
     interval->advanceTo(micros);
     return;
   }
-  const int64_t d = durationToMicros(action.duration());
-  action.update(d > 0 ? static_cast<float>(std::clamp(static_cast<double>(micros) / static_cast<double>(d), 0.0, 1.0))
-                      : 1.0f);
+  action->update(length > 0 ? static_cast<float>(
+                                  std::clamp(static_cast<double>(micros) / static_cast<double>(length), 0.0, 1.0))
+                            : 1.0f);
 }
 
 }  // namespace engine

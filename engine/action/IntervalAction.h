@@ -53,10 +53,16 @@ class InstantAction : public FiniteTimeAction {
   bool done_ = false;
 };
 
-// The length of any finite action in the microseconds composites count in.
-int64_t lengthMicros(const FiniteTimeAction& action);
-// Drives a started action to `micros` into its run: interval actions by their own time, any other
-// finite action (a frame animation from elsewhere, say) through its progress.
-void driveTo(FiniteTimeAction& action, int64_t micros);
+// A finite action as a composite (sequence, repeat) holds it, with its length in microseconds.
+struct TimedPart {
+  explicit TimedPart(RefPtr<FiniteTimeAction> a);
+  // Brings the started action to `micros` into its run: interval actions by their own time, any
+  // other finite action through its progress.
+  void driveTo(int64_t micros) const;
+
+  RefPtr<FiniteTimeAction> action;
+  IntervalAction* interval;  // null for finite actions of other kinds
+  int64_t length;
+};
 
 }  // namespace engine

@@ -21,20 +21,20 @@ void RepeatForever::stop() {
 
 void RepeatForever::startPass() {
   passRunning_ = true;
-  inner_->startWithTarget(target_);
+  inner_.action->startWithTarget(target_);
 }
 
 void RepeatForever::endPass() {
   passRunning_ = false;
-  inner_->stop();
+  inner_.action->stop();
 }
 
 void RepeatForever::step(float dt) {
   if (!target_) return;
-  const int64_t length = lengthMicros(*inner_);
+  const int64_t length = inner_.length;
   if (length <= 0) {
     startPass();
-    driveTo(*inner_, 0);
+    inner_.driveTo(0);
     if (target_) endPass();
     return;
   }
@@ -45,16 +45,16 @@ void RepeatForever::step(float dt) {
     elapsed_ += actionMicros(dt);
   }
   while (elapsed_ >= length) {
-    driveTo(*inner_, length);
+    inner_.driveTo(length);
     // A callback in the pass may have stopped the repeat.
     if (!target_) return;
     endPass();
     elapsed_ -= length;
     startPass();
   }
-  driveTo(*inner_, elapsed_);
+  inner_.driveTo(elapsed_);
 }
 
-RefPtr<Action> RepeatForever::clone() const { return create(RefPtr<FiniteTimeAction>(inner_->clone())); }
+RefPtr<Action> RepeatForever::clone() const { return create(RefPtr<FiniteTimeAction>(inner_.action->clone())); }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ class RepeatForever : public Action {
   explicit RepeatForever(const RefPtr<FiniteTimeAction>& action) : inner_(action) {}
   void startPass();
   void endPass();
-  RefPtr<FiniteTimeAction> inner_;
+  TimedPart inner_;
   int64_t elapsed_ = 0;
   bool stepped_ = false;
   bool passRunning_ = false;

@@ -4,18 +4,19 @@
 
 namespace engine {
 
-Sequence::Sequence(std::vector<RefPtr<FiniteTimeAction>> actions, float duration, int64_t durationMicros)
-    : IntervalAction(duration, durationMicros), actions_(std::move(actions)) {}
+Sequence::Sequence(std::vector<TimedPart> parts, float duration, int64_t durationMicros)
+    : IntervalAction(duration, durationMicros), parts_(std::move(parts)) {}
 
 RefPtr<Sequence> Sequence::create(std::vector<RefPtr<FiniteTimeAction>> actions) {
-  std::erase_if(actions, [](const RefPtr<FiniteTimeAction>& a) { return !a; });
+  std::vector<TimedPart> parts;
   float duration = 0;
   int64_t micros = 0;
-  for (const auto& a : actions) {
+  for (auto& a : actions) {
+    if (!a) continue;
     duration += a->duration();
-    micros += lengthMicros(*a);
+    micros += parts.emplace_back(std::move(a)).length;
   }
-  return RefPtr<Sequence>(new Sequence(std::move(actions), duration, micros));
+  return RefPtr<Sequence>(new Sequence(std::move(parts), duration, micros));
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -28,7 +29,7 @@ void Sequence::startWithTarget(Node* target) {
 void Sequence::stop() {
   if (currentStarted_) {
     currentStarted_ = false;
-    actions_[current_]->stop();
+    parts_[current_].action->stop();
   }
   IntervalAction::stop();
 }
@@ -38,32 +39,31 @@ void Sequence::update(float t) {
 }
 
 void Sequence::onAdvance(int64_t micros) {
-  while (target_ && current_ < actions_.size()) {
-    FiniteTimeAction& action = *actions_[current_];
+  while (target_ && current_ < parts_.size()) {
+    const TimedPart& part = parts_[current_];
     if (!currentStarted_) {
       currentStarted_ = true;
-      action.startWithTarget(target_);
+      part.action->startWithTarget(target_);
     }
-    const int64_t length = lengthMicros(action);
     const int64_t local = micros - currentStart_;
-    if (local < length) {
-      driveTo(action, local);
+    if (local < part.length) {
+      part.driveTo(local);
       return;
     }
-    driveTo(action, length);
+    part.driveTo(part.length);
     // A callback in the action may have stopped this sequence (removing its node, say).
     if (!target_) return;
     currentStarted_ = false;
-    action.stop();
-    currentStart_ += length;
+    part.action->stop();
+    currentStart_ += part.length;
     ++current_;
   }
 }
 
 RefPtr<Action> Sequence::clone() const {
-  std::vector<RefPtr<FiniteTimeAction>> copies;
-  copies.reserve(actions_.size());
-  for (const auto& a : actions_) copies.emplace_back(RefPtr<FiniteTimeAction>(a->clone()));
+  std::vector<TimedPart> copies;
+  copies.reserve(parts_.size());
+  for (const TimedPart& p : parts_) copies.emplace_back(RefPtr<FiniteTimeAction>(p.action->clone()));
   return RefPtr<Sequence>(new Sequence(std::move(copies), duration(), durationMicros()));
 }
 

@@ -21,8 +21,8 @@ class Sequence : public IntervalAction {
   void onAdvance(int64_t micros) override;
 
  private:
-  Sequence(std::vector<RefPtr<FiniteTimeAction>> actions, float duration, int64_t durationMicros);
-  std::vector<RefPtr<FiniteTimeAction>> actions_;
+  Sequence(std::vector<TimedPart> parts, float duration, int64_t durationMicros);
+  std::vector<TimedPart> parts_;
   size_t current_ = 0;
   int64_t currentStart_ = 0;
   bool currentStarted_ = false;
