@@ -1,0 +1,122 @@
+#include "engine/ui/ListView.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+
+namespace {
+
+// Moves a node so that the bottom-left corner of its bounding box lands on `origin`.
+void placeBox(Node* node, Vec2 origin) { node->setPosition(node->position() + (origin - node->boundingBox().origin)); }
+
+}  // namespace
+
+ListView::ListView() { ScrollView::setDirection(Direction::Vertical); }
+
+RefPtr<ListView> ListView::create() {
+  RefPtr<ListView> list(new ListView());
+  RefPtr<Node> container = Node::create();
+  container->setAnchorPoint({0, 0});
+  list->setContainer(container.get());
+  return list;
+}
+
+void ListView::setDirection(Direction direction) {
+  if (direction != Direction::Horizontal && direction != Direction::Vertical) return;
+  ScrollView::setDirection(direction);
+}
+
+void ListView::pushBackItem(Layout* item) {
+  if (!item || item->parent() || !container()) return;
+  items_.emplace_back(item);
+  container()->addChild(item);
+}
+
+Layout* ListView::item(int index) const {
+  return index >= 0 && static_cast<size_t>(index) < items_.size() ? items_[static_cast<size_t>(index)].get() : nullptr;
+}
+
+// Lays the items out again; cheap enough to do before every use, so items may change size.
+void ListView::prepareContainer() {
+  Node* box = container();
+  if (!box) return;
+  std::erase_if(items_, [box](const RefPtr<Layout>& item) { return item->parent() != box; });
+  const bool horizontal = direction() == Direction::Horizontal;
+  const Size view = viewSize();
+  float length = 0;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const Size s = items_[i]->boundingBox().size;
+    length += (horizontal ? s.width : s.height) + (i > 0 ? margin_ : 0);
+  }
+  const Size old = box->contentSize();
+  const Size size = horizontal ? Size{std::max(view.width, length), view.height}
+                               : Size{view.width, std::max(view.height, length)};
+  const Vec2 offset = contentOffset();
+  box->setContentSize(size);
+  float cursor = horizontal ? 0 : size.height;
+  for (const RefPtr<Layout>& item : items_) {
+    const Size s = item->boundingBox().size;
+    if (horizontal) {
+      placeBox(item.get(), {cursor, (size.height - s.height) / 2});
+      cursor += s.width + margin_;
+    } else {
+      cursor -= s.height;
+      placeBox(item.get(), {(size.width - s.width) / 2, cursor});
+      cursor -= margin_;
+    }
+  }
+  // A growing column keeps its top where it was.
+  if (!horizontal && old.height != size.height)
+    box->setPosition(box->position() + Vec2{0, offset.y - contentOffset().y + old.height - size.height});
+}
+
+void ListView::jumpToItem(int index, Vec2 viewPoint, Vec2 itemAnchor) {
+  Layout* target = item(index);
+  if (!target) return;
+  prepareContainer();
+  const Rect box = target->boundingBox();
+  const Vec2 point{box.minX() + box.size.width * itemAnchor.x, box.minY() + box.size.height * itemAnchor.y};
+  const Size view = viewSize();
+  Vec2 offset = contentOffset();
+  if (direction() == Direction::Horizontal) {
+    offset.x = view.width * viewPoint.x - point.x;
+  } else {
+    offset.y = view.height * viewPoint.y - point.y;
+  }
+  setContentOffset(offset);
+}
+
+int ListView::itemAt(Vec2 point) const {
+  Node* box = container();
+  if (!box) return -1;
+  const Size view = viewSize();
+  const Vec2 inView = convertToNodeSpace(point);
+  if (inView.x < 0 || inView.y < 0 || inView.x > view.width || inView.y > view.height) return -1;
+  const Vec2 local = box->convertToNodeSpace(point);
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (items_[i]->isVisible() && items_[i]->boundingBox().containsPoint(local)) return static_cast<int>(i);
+  return -1;
+}
+
+void ListView::gestureBegan(Touch* touch) {
+  const int index = itemAt(touch->location);
+  if (index < 0) return;
+  selected_ = index;
+  fireSelectionEvent(EventType::SelectionStart);
+}
+
+void ListView::gestureEnded(Touch* touch, bool tapped) {
+  if (!tapped) return;
+  const int index = itemAt(touch->location);
+  if (index < 0) return;
+  selected_ = index;
+  fireSelectionEvent(EventType::SelectionEnd);
+}
+
+void ListView::fireSelectionEvent(EventType type) {
+  if (!selectionCallback_) return;
+  SelectionCallback callback = selectionCallback_;
+  callback(this, type);
+}
+
+}  // namespace engine::ui
