@@ -1,22 +1,48 @@
 #include "engine/driver/DriverServices.h"
 
+#include <charconv>
+#include <ostream>
+
 #include "engine/core/Engine.h"
+#include "engine/nodes/FrameCapture.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace engine {
 
-bool saveScreenshot(Engine&, const std::string&, std::string& why) {
-  why = "no renderer";
+bool saveScreenshot(Engine& engine, const std::string& path, std::string& why) {
+  if (captureScreenshot(engine, path)) return true;
+  why = "could not write the screenshot " + path;
   return false;
 }
 
-bool printSettings(Engine&, std::ostream&, std::string& why) {
-  why = "no settings store";
-  return false;
+bool printSettings(Engine& engine, std::ostream& out, std::string&) {
+  for (const SettingsStore::Entry& e : engine.settings().entries()) out << e.key << '=' << e.value << '\n';
+  return true;
 }
 
-int writeSetting(Engine&, const std::string&, const std::string&, const std::string&, std::string& why) {
-  why = "no settings store";
-  return 1;
+int writeSetting(Engine& engine, const std::string& key, const std::string& type, const std::string& value,
+                 std::string& why) {
+  SettingsStore& store = engine.settings();
+  bool written = false;
+  if (type == "int") {
+    int number = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (ec != std::errc() || end != value.data() + value.size()) {
+      why = "not an integer: " + value;
+      return 2;
+    }
+    written = store.setInt(key, number);
+  } else if (type == "bool") {
+    if (value != "true" && value != "false") {
+      why = "a bool is true or false";
+      return 2;
+    }
+    written = store.setBool(key, value == "true");
+  } else {
+    written = store.setText(key, value);
+  }
+  if (!written) why = "the settings store did not take " + key;
+  return written ? 0 : 1;
 }
 
 }  // namespace engine

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# run-journey.sh TINTAROO ASSETS JOURNEY.script
+# Runs one journey in a fresh data directory; its output is kept beside it for a look afterwards.
+set -uo pipefail
+tintaroo=$1 assets=$2 journey=$3
+name=$(basename "$journey" .script)
+work=$(mktemp -d "${TMPDIR:-/tmp}/tintaroo-e2e-$name.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+export DATA_DIR=$work/data SHOTS_DIR=${E2E_SHOTS_DIR:-$work/shots}
+mkdir -p "$DATA_DIR" "$SHOTS_DIR"
+# A journey may say how to start: "#! --size 1024x600" on its first line adds arguments.
+extra=$(sed -n '1s/^#! *//p' "$journey")
+# The events left at the end are printed too, so a missing asset anywhere is seen.
+(cd "$SHOTS_DIR" && { cat "$journey"; echo; echo events; } |
+  "$tintaroo" --headless --assets "$assets" --data-dir "$DATA_DIR" $extra --script -) >"$work/out.txt" 2>"$work/err.txt"
+code=$?
+cat "$work/out.txt"
+if [ $code -ne 0 ]; then
+  echo "journey $name: the driver exited $code" >&2
+  cat "$work/err.txt" >&2
+  exit 1
+fi
+if grep -E '^missing ' "$work/out.txt" >&2; then
+  echo "journey $name: assets or texts were missing (above)" >&2
+  exit 1
+fi
+check=${journey%.script}.check
+if [ -f "$check" ]; then
+  OUT=$work/out.txt bash "$check" || { echo "journey $name: $check failed" >&2; exit 1; }
+fi
+echo "journey $name: passed"
