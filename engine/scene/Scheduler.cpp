@@ -55,7 +55,10 @@ void Scheduler::update(float dt) {
       continue;
     }
     entries_[i].elapsed += step;
-    while (i < entries_.size() && !entries_[i].removed && entries_[i].elapsed >= entries_[i].interval) {
+    // A callback that turns its own tick into a per-frame update (interval 0) ends the loop; its
+    // per-frame calls start next frame.
+    while (i < entries_.size() && !entries_[i].removed && entries_[i].interval > 0 &&
+           entries_[i].elapsed >= entries_[i].interval) {
       entries_[i].elapsed -= entries_[i].interval;
       Callback cb = entries_[i].callback;  // the callback may reschedule or unschedule itself
       cb(static_cast<float>(entries_[i].interval) / 1e6f);

@@ -106,6 +106,21 @@ TEST(Tick, AtAnIntervalReplacesThePerFrameUpdate) {
   EXPECT_EQ(node->ticks, 10);
 }
 
+TEST(Tick, SwitchedToPerFrameFromInsideItsOwnTickRunsOncePerFrame) {
+  SceneStage stage;
+  TickNode* node = stage.addTicker();
+  node->schedule(0.1f);
+  node->onTick = [](TickNode* self) {
+    if (self->ticks == 1) self->scheduleUpdate();
+    // A runaway loop would call this without end within one frame.
+    if (self->ticks > 1000) self->unscheduleUpdate();
+  };
+  stage.frames(4);
+  ASSERT_EQ(node->ticks, 1);
+  stage.frames(10);
+  EXPECT_EQ(node->ticks, 11);
+}
+
 TEST(Tick, WaitsWhileItsNodeIsOutsideTheRunningScene) {
   SceneStage stage;
   RefPtr<TickNode> node = TickNode::create();
