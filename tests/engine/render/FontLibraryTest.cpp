@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+#include <SDL_ttf.h>
+
+#include "PictureFixtures.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/sdl/TrueTypeFont.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(FontLibrary, FallbackFaceDrawsEveryPinyinToneLetterWithInk) {
+  const FontFace& face = FontLibrary::fallbackFace();
+  ASSERT_FALSE(face.file.empty()) << "install fonts-noto-cjk or fonts-arphic-ukai";
+  ASSERT_EQ(TTF_Init(), 0);
+  TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), 40, face.index);
+  ASSERT_TRUE(f);
+  for (char32_t c : decodeUtf8("āáǎàōóǒòēéěèīíǐìūúǔùǖǘǚǜü中文")) EXPECT_TRUE(TrueTypeFont::drawsGlyph(f, c)) << int(c);
+  EXPECT_FALSE(TrueTypeFont::drawsGlyph(f, 0x10FFFD));
+  TTF_CloseFont(f);
+  TTF_Quit();
+}
+
+TEST(FontLibrary, FontsAreSharedAndMissingOnesReportedOnce) {
+  fixtures::TestEngine t;
+  FontLibrary& fonts = t.engine.fonts();
+  EXPECT_EQ(fonts.systemFont("Arial", 30), fonts.systemFont("Arial", 30));
+  EXPECT_NE(fonts.systemFont("Arial", 30), fonts.systemFont("Arial", 31));
+  EXPECT_EQ(fonts.trueTypeFont("fonts/x.ttf", 30), nullptr);
+  EXPECT_EQ(fonts.trueTypeFont("fonts/x.ttf", 40), nullptr);
+  fixtures::writeBytes(t.asset("fonts/bad.ttf"), "garbage");
+  EXPECT_EQ(fonts.trueTypeFont("fonts/bad.ttf", 30), nullptr);
+  EXPECT_EQ(fonts.bitmapFont("num.fnt"), nullptr);
+  EXPECT_EQ(t.engine.events().all(), (std::vector<std::string>{"missing font fonts/x.ttf", "missing font fonts/bad.ttf",
+                                                              "missing font num.fnt"}));
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "PictureFixtures.h"
+#include "engine/render/TextureCache.h"
+
+using namespace engine;
+
+namespace {
+
+struct CacheFixture {
+  CacheFixture() {
+    fixtures::writePng(t.asset("a.png"), fixtures::solid(4, 3, {9, 9, 9, 255}));
+    fixtures::writePng(t.asset("pics/b.png"), fixtures::solid(5, 2, {7, 7, 7, 255}));
+    fixtures::writeBytes(t.asset("broken.png"), "not a picture at all");
+  }
+  TextureCache& cache() { return t.engine.textures(); }
+  std::vector<std::string> events() { return t.engine.events().all(); }
+  fixtures::TestEngine t;
+};
+
+TEST(TextureCache, LoadsByPlainNameAndFindsItUnderTheSameName) {
+  CacheFixture f;
+  EXPECT_EQ(f.cache().find("pics/b.png"), nullptr);
+  Texture* b = f.cache().load("pics/b.png");
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->pixelsWide(), 5);
+  EXPECT_EQ(b->pixelsHigh(), 2);
+  EXPECT_EQ(b->key(), "pics/b.png");
+  EXPECT_EQ(f.cache().find("pics/b.png"), b);
+  EXPECT_EQ(f.cache().load("pics/b.png"), b);
+}
+
+TEST(TextureCache, MissingOrCorruptPicturesGiveNullAndOneEventEach) {
+  CacheFixture f;
+  EXPECT_EQ(f.cache().load("nope.png"), nullptr);
+  EXPECT_EQ(f.cache().load("nope.png"), nullptr);
+  EXPECT_EQ(f.cache().load("broken.png"), nullptr);
+  EXPECT_EQ(f.events(), (std::vector<std::string>{"missing picture nope.png", "missing picture broken.png"}));
+}
+
+TEST(TextureCache, RemovesByKeyOrTextureAndAddsImagesUnderAKey) {
+  CacheFixture f;
+  Texture* a = f.cache().load("a.png");
+  ASSERT_TRUE(a);
+  f.cache().remove("a.png");
+  EXPECT_EQ(f.cache().find("a.png"), nullptr);
+
+  Texture* gif = f.cache().addImage(fixtures::solid(3, 3, {1, 2, 3, 4}), "x.gif_instant_1");
+  ASSERT_TRUE(gif);
+  EXPECT_EQ(gif->pendingPixels().pixel(1, 1), (Color4B{1, 2, 3, 4}));
+  Texture* replaced = f.cache().addImage(fixtures::solid(2, 2, {5, 5, 5, 5}), "x.gif_instant_1");
+  EXPECT_EQ(f.cache().find("x.gif_instant_1"), replaced);
+  EXPECT_EQ(replaced->pixelsWide(), 2);
+  f.cache().remove(replaced);
+  EXPECT_EQ(f.cache().find("x.gif_instant_1"), nullptr);
+  EXPECT_EQ(f.cache().addImage(Image(), "empty"), nullptr);
+}
+
+TEST(TextureCache, AsyncReportsOncePerRequestOnTheMainThreadInTheNextFrame) {
+  CacheFixture f;
+  std::vector<std::pair<std::string, Texture*>> reports;
+  const std::thread::id main = std::this_thread::get_id();
+  auto report = [&](std::string name) {
+    return [&, name](Texture* t) {
+      EXPECT_EQ(std::this_thread::get_id(), main);
+      reports.emplace_back(name, t);
+    };
+  };
+  f.cache().loadAsync("a.png", report("a1"));
+  f.cache().loadAsync("a.png", report("a2"));
+  f.cache().loadAsync("nope.png", report("nope"));
+  f.cache().loadAsync("broken.png", report("broken"));
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(f.cache().pendingLoads(), 3u);
+  f.t.engine.frame(0.025f);
+  ASSERT_EQ(reports.size(), 4u);
+  EXPECT_EQ(reports[0].first, "a1");
+  EXPECT_EQ(reports[1].first, "a2");
+  EXPECT_TRUE(reports[0].second);
+  EXPECT_EQ(reports[0].second, reports[1].second);
+  EXPECT_EQ(reports[0].second, f.cache().find("a.png"));
+  EXPECT_EQ(reports[2], (std::pair<std::string, Texture*>{"nope", nullptr}));
+  EXPECT_EQ(reports[3], (std::pair<std::string, Texture*>{"broken", nullptr}));
+  f.t.engine.frame(0.025f);
+  EXPECT_EQ(reports.size(), 4u);
+  EXPECT_EQ(f.cache().pendingLoads(), 0u);
+}
+
+TEST(TextureCache, AsyncOfACachedPictureReportsBeforeItReturns) {
+  CacheFixture f;
+  Texture* a = f.cache().load("a.png");
+  Texture* reported = nullptr;
+  f.cache().loadAsync("a.png", [&](Texture* t) { reported = t; });
+  EXPECT_EQ(reported, a);
+}
+
+TEST(TextureCache, RealTimeAsyncLoadsReportOnceDecoded) {
+  fixtures::TempDir assets, data;
+  fixtures::writePng(assets.file("a.png"), fixtures::solid(4, 4, {1, 1, 1, 255}));
+  EngineOptions o;
+  o.headless = false;
+  o.assetRoots = {assets.path()};
+  o.dataDir = data.path();
+  Engine e(o);
+  int reports = 0;
+  Texture* got = nullptr;
+  for (int i = 0; i < 60; ++i)
+    e.textures().loadAsync(i % 2 ? "a.png" : "missing" + std::to_string(i) + ".png", [&](Texture* t) {
+      ++reports;
+      if (t) got = t;
+    });
+  for (int i = 0; i < 400 && reports < 60; ++i) {
+    e.mainQueue().runPending();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(reports, 60);
+  EXPECT_EQ(got, e.textures().find("a.png"));
+}
+
+TEST(TextureCache, PendingLoadsAreDroppedSafelyWhenTheEngineGoes) {
+  CacheFixture f;
+  for (int i = 0; i < 20; ++i) f.cache().loadAsync("a.png", [](Texture*) { FAIL() << "no report after shut-down"; });
+}
+
+TEST(TextureCache, ASavedFileRewrittenUnderTheSameNameIsLoadedAgain) {
+  CacheFixture f;
+  const std::string path = f.t.engine.files().writablePath() + "image_1_2.png";
+  fixtures::writePng(path, fixtures::solid(4, 4, {255, 0, 0, 255}));
+  Texture* first = f.cache().load(path);
+  ASSERT_TRUE(first);
+  fixtures::writePng(path, fixtures::solid(6, 6, {0, 255, 0, 255}));
+  Texture* second = f.cache().load(path);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->pixelsWide(), 6);
+  EXPECT_EQ(f.cache().find(path), second);
+}
+
+}  // namespace
