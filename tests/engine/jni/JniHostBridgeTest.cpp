@@ -7,6 +7,11 @@
 using engine::HostObject;
 using engine::JniHostBridge;
 
+// Read by LeakSanitizer when the tests run under it: the test's JVM lives until the process ends
+// and is never destroyed (a process can create only one), so what it allocated for itself is
+// still held at exit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\nleak:libjava.so\n"; }
+
 namespace {
 
 const std::string activityClass = JniHostBridge::defaultActivityClass;
@@ -83,6 +88,8 @@ struct FailedLookup {
   const char* signature;
   bool isStatic;
 };
+
+void PrintTo(const FailedLookup& lookup, std::ostream* out) { *out << lookup.what; }
 
 class JniLookupTest : public JniHostBridgeTest, public testing::WithParamInterface<FailedLookup> {};
 

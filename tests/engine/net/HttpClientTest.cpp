@@ -137,6 +137,8 @@ struct RefusedCase {
   bool useSystemBundle;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
 class HttpClientRefusalTest : public HttpClientTest, public testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(HttpClientRefusalTest, ServerThatCannotBeVerifiedGetsNoRequest) {
