@@ -1,6 +1,7 @@
 #include "engine/driver/DriverServices.h"
 
 #include <charconv>
+#include <filesystem>
 #include <ostream>
 
 #include "engine/core/Engine.h"
@@ -10,7 +11,10 @@
 namespace engine {
 
 bool saveScreenshot(Engine& engine, const std::string& path, std::string& why) {
-  if (captureScreenshot(engine, path)) return true;
+  // A script names its screenshots from where it runs, not from the app's data directory.
+  std::error_code ec;
+  const std::string absolute = std::filesystem::absolute(path, ec).string();
+  if (!ec && captureScreenshot(engine, absolute)) return true;
   why = "could not write the screenshot " + path;
   return false;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/TextTable.h"
 #include "shell/LoadingSence.h"
 
 namespace {
@@ -26,6 +27,7 @@ void AppDelegate::initGLContextAttrs() {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+  engine::current().texts().load("strings.plist");
   engine::Director& director = engine::current().director();
   director.setDisplayStats(false);
   director.setAnimationInterval(0.025);
