@@ -24,19 +24,26 @@ RefPtr<ListView> ListView::create() {
 void ListView::setDirection(Direction direction) {
   if (direction != Direction::Horizontal && direction != Direction::Vertical) return;
   ScrollView::setDirection(direction);
+  prepareContainer();
+}
+
+void ListView::setItemsMargin(float margin) {
+  margin_ = margin;
+  prepareContainer();
 }
 
 void ListView::pushBackItem(Layout* item) {
   if (!item || item->parent() || !container()) return;
   items_.emplace_back(item);
   container()->addChild(item);
+  prepareContainer();
 }
 
 Layout* ListView::item(int index) const {
   return index >= 0 && static_cast<size_t>(index) < items_.size() ? items_[static_cast<size_t>(index)].get() : nullptr;
 }
 
-// Lays the items out again; cheap enough to do before every use, so items may change size.
+// Lays the items out again: on every change, and before every use, so items may even change size.
 void ListView::prepareContainer() {
   Node* box = container();
   if (!box) return;
@@ -48,11 +55,12 @@ void ListView::prepareContainer() {
     const Size s = items_[i]->boundingBox().size;
     length += (horizontal ? s.width : s.height) + (i > 0 ? margin_ : 0);
   }
-  const Size old = box->contentSize();
   const Size size = horizontal ? Size{std::max(view.width, length), view.height}
                                : Size{view.width, std::max(view.height, length)};
-  const Vec2 offset = contentOffset();
+  // How far the container's top stands above the view's top: a column keeps it when it grows.
+  const float aboveTop = contentOffset().y + box->contentSize().height - lastViewHeight_;
   box->setContentSize(size);
+  lastViewHeight_ = view.height;
   float cursor = horizontal ? 0 : size.height;
   for (const RefPtr<Layout>& item : items_) {
     const Size s = item->boundingBox().size;
@@ -65,9 +73,7 @@ void ListView::prepareContainer() {
       cursor -= margin_;
     }
   }
-  // A growing column keeps its top where it was.
-  if (!horizontal && old.height != size.height)
-    box->setPosition(box->position() + Vec2{0, offset.y - contentOffset().y + old.height - size.height});
+  if (!horizontal) placeBox(box, {contentOffset().x, view.height + aboveTop - size.height});
 }
 
 void ListView::jumpToItem(int index, Vec2 viewPoint, Vec2 itemAnchor) {

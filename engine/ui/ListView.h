@@ -21,7 +21,7 @@ class ListView : public ScrollView {
 
   // Horizontal or vertical (a list scrolls along one axis only).
   void setDirection(Direction direction) override;
-  void setItemsMargin(float margin) { margin_ = margin; }
+  void setItemsMargin(float margin);
   float itemsMargin() const { return margin_; }
 
   void pushBackItem(Layout* item);
@@ -52,6 +52,7 @@ class ListView : public ScrollView {
   std::vector<RefPtr<Layout>> items_;
   float margin_ = 0;
   int selected_ = -1;
+  float lastViewHeight_ = 0;
   SelectionCallback selectionCallback_;
 };
 

@@ -82,6 +82,16 @@ void ScrollView::moveContainerTo(Vec2 offset) {
   container_->setPosition(container_->position() + (offset - contentOffset()));
 }
 
+void ScrollView::setContentSize(Size size) {
+  Widget::setContentSize(size);
+  prepareContainer();
+}
+
+void ScrollView::onEnter() {
+  prepareContainer();
+  Widget::onEnter();
+}
+
 void ScrollView::onExit() {
   followedId_ = -1;
   scrolling_ = false;

@@ -22,6 +22,7 @@ class ScrollView : public Widget {
   static RefPtr<ScrollView> create(Size viewSize, Node* container = nullptr);
 
   void setViewSize(Size size) { setContentSize(size); }
+  void setContentSize(Size size) override;
   Size viewSize() const { return contentSize(); }
   // Replaces the container (the old one is removed).
   // A node that has a parent already is refused.
@@ -47,6 +48,7 @@ class ScrollView : public Widget {
 
   void addScrollEventListener(ScrollCallback callback) { scrollCallback_ = std::move(callback); }
 
+  void onEnter() override;
   void onExit() override;
   std::string kind() const override { return "ScrollView"; }
 
