@@ -17,6 +17,7 @@ engine::EngineOptions engineOptions(const CommandLine& cl) {
   o.epoch = cl.epoch;
   if (!cl.assets.empty()) o.assetRoots.push_back(cl.assets);
   o.dataDir = cl.dataDir;
+  o.noHost = cl.noHost;
   return o;
 }
 

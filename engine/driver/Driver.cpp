@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ScreenName.h"
 #include "engine/driver/TreeListing.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -98,6 +99,33 @@ void Driver::background() {
 
 void Driver::foreground() {
   if (Application* app = Application::current()) app->applicationWillEnterForeground();
+}
+
+namespace {
+void collect(Node* node, const std::function<bool(Node*)>& match, std::vector<Node*>& out) {
+  if (match(node)) out.push_back(node);
+  for (Node* child : node->sortedChildren()) collect(child, match, out);
+}
+}  // namespace
+
+std::vector<Node*> Driver::findAll(const std::function<bool(Node*)>& match) const {
+  std::vector<Node*> out;
+  if (Node* root = engine_.director().runningScene()) collect(root, match, out);
+  return out;
+}
+
+Node* Driver::findPicture(const std::string& name) const {
+  const std::string wanted = "picture=" + name;
+  std::vector<Node*> found =
+      findAll([&](Node* n) { return n->isVisibleInTree() && n->describe() == wanted; });
+  return found.empty() ? nullptr : found.front();
+}
+
+Vec2 Driver::percentOf(const Node* node) const {
+  const Size size = node->contentSize();
+  const Rect box = node->nodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
+  const Size w = engine_.director().windowSize();
+  return {box.midX() / w.width * 100, box.midY() / w.height * 100};
 }
 
 std::string Driver::tree() const { return listTree(engine_.director().runningScene()); }

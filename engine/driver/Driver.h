@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,14 @@ class Driver {
 
   void background();
   void foreground();
+
+  // Nodes of the running scene, in drawing order, that `match` accepts.
+  std::vector<Node*> findAll(const std::function<bool(Node*)>& match) const;
+  // The first visible node that shows the picture `name` ("picture=NAME" in the tree), or null.
+  Node* findPicture(const std::string& name) const;
+  // Where the middle of a node's box lies, in percent of the window.
+  Vec2 percentOf(const Node* node) const;
+  void tapNode(const Node* node) { tap(percentOf(node)); }
 
   // The running scene's nodes, one a line (see TreeListing.h).
   std::string tree() const;
