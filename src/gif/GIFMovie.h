@@ -18,6 +18,7 @@ class GIFMovie : public Movie {
   virtual bool init(FILE* f);
   // Draws frame i into the movie's bitmap without changing the movie's time.
   GifFrame getGifFrameByIndex(unsigned i);
+  int frameCount() const { return gif.frameCount(); }
 
  protected:
   bool onGetInfo(Info* info) override;

@@ -2,7 +2,10 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -37,3 +40,28 @@ bool GIFMovieData::onGetInfo(Info* info) { return gif.getInfo(info); }
 bool GIFMovieData::onSetTime(uint32_t time) { return gif.setTime(time); }
 
 bool GIFMovieData::onGetBitmap(Bitmap* bm) { return gif.draw(bm); }
+
+engine::RefPtr<engine::Texture> GIFMovieData::GetTexture(int frame) {
+  const int frames = gif.frameCount();
+  if (frames == 0) return nullptr;
+  // The first millisecond of the frame: its start time alone still belongs to the frame before.
+  const int index = std::clamp(frame, 0, frames - 1);
+  uint32_t time = index > 0 ? 1 : 0;
+  for (int i = 0; i < index; ++i) time += static_cast<uint32_t>(gif.frameDelay(i));
+  const uint32_t previous = getTime();
+  setTime(time);
+  const Bitmap* bm = bitmap();
+  engine::RefPtr<engine::Texture> texture;
+  if (bm && bm->isValid()) {
+    texture = engine::Texture::create(
+        engine::Image::fromRGBA(bm->width, bm->height, reinterpret_cast<const uint8_t*>(bm->getRGBA())));
+  }
+  if (previous != kUnset) setTime(previous);
+  return texture;
+}
+
+engine::RefPtr<engine::Texture> GIFMovieData::StaticGetTexture(const char* path, int frame) {
+  GIFMovieData movie;
+  if (!movie.init(path)) return nullptr;
+  return movie.GetTexture(frame);
+}

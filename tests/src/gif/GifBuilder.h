@@ -88,6 +88,12 @@ inline std::string encode(const Gif& spec) {
     if (!ok) break;
     putControls(gif, f);
     ColorMapObject* local = f.localTable.empty() ? nullptr : makeTable(f.localTable);
+    // giflib's encoder forgets, without freeing, the previous frame's local table when this frame
+    // brings none.
+    if (!local && gif->Image.ColorMap) {
+      GifFreeMapObject(gif->Image.ColorMap);
+      gif->Image.ColorMap = nullptr;
+    }
     ok = EGifPutImageDesc(gif, f.left, f.top, f.width, f.height, false, local) == GIF_OK;
     GifFreeMapObject(local);
     std::vector<uint8_t> row(static_cast<size_t>(f.width));
