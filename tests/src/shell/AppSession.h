@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,7 +18,11 @@
 // starts a new engine and app on the same directory, with the per-process state fresh again.
 class AppSession : public ::testing::Test {
  protected:
-  static std::string assetPack() { return std::string(TINTAROO_BINARY_DIR) + "/assets/pack"; }
+  // The pack of this build, or another one named by TINTAROO_ASSET_PACK.
+  static std::string assetPack() {
+    const char* other = std::getenv("TINTAROO_ASSET_PACK");
+    return other && *other ? other : std::string(TINTAROO_BINARY_DIR) + "/assets/pack";
+  }
 
   void SetUp() override {
     if (!std::filesystem::exists(assetPack() + "/strings.plist")) GTEST_SKIP() << "no demo asset pack built";
