@@ -2,15 +2,17 @@
 #include <iostream>
 
 #include "CommandLine.h"
+#include "WindowLoop.h"
 #include "app/AppDelegate.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/AppConfig.h"
 #include "engine/driver/Driver.h"
 #include "engine/driver/ScriptRunner.h"
 
 namespace {
 
-engine::EngineOptions engineOptions(const CommandLine& cl) {
+std::optional<engine::EngineOptions> engineOptions(const CommandLine& cl) {
   engine::EngineOptions o;
   o.headless = cl.headless;
   o.windowSize = cl.size;
@@ -18,6 +20,13 @@ engine::EngineOptions engineOptions(const CommandLine& cl) {
   if (!cl.assets.empty()) o.assetRoots.push_back(cl.assets);
   o.dataDir = cl.dataDir;
   o.noHost = cl.noHost;
+  if (!cl.config.empty()) {
+    engine::AppConfig::Result loaded = o.config.loadFile(cl.config);
+    if (!loaded) {
+      std::cerr << "tintaroo: " << loaded.message << "\n";
+      return std::nullopt;
+    }
+  }
   return o;
 }
 
@@ -46,9 +55,12 @@ int main(int argc, char** argv) {
     std::cerr << "tintaroo: " << error << "\n" << usageText();
     return 2;
   }
-  engine::Engine engine(engineOptions(*cl));
+  std::optional<engine::EngineOptions> options = engineOptions(*cl);
+  if (!options) return 2;
+  engine::Engine engine(*options);
   app_native_init(nullptr);
   engine::Application* app = engine::Application::current();
+  if (!cl->headless && !openWindow(engine, "Tintaroo")) return 1;
   if (!app || !app->applicationDidFinishLaunching()) return 1;
-  return runHeadless(engine, *cl);
+  return cl->headless ? runHeadless(engine, *cl) : runWindow(engine, "Tintaroo");
 }
