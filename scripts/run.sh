@@ -16,9 +16,9 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "run: starting Tintaroo in a window"
   exec "$build/desktop/tintaroo" "${args[@]}"
 fi
-mkdir -p "$build/shots"
-echo "run: no display here, so the headless demo runs (scripts/demo.script);"
-echo "run: its screenshots go to $build/shots/ — add 'shot FILE' lines to a script of your own and run"
+shots=$build/shots
+mkdir -p "$shots"
+echo "run: no display here, so the headless demo runs: the tour of every screen (tests/e2e/tour.script)."
+echo "run: its screenshots go to $shots/; to take your own, write 'shot FILE' lines into a script and run"
 echo "run:   $build/desktop/tintaroo --headless ${args[*]} --script YOUR_SCRIPT"
-cd "$build"
-exec desktop/tintaroo --headless --assets assets/pack --data-dir "${data:-demo-data}" --script ../../scripts/demo.script
+E2E_SHOTS_DIR=$(realpath "$shots") exec bash tests/e2e/run-journey.sh "$build/desktop/tintaroo" "$assets" tests/e2e/tour.script

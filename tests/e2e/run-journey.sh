@@ -2,7 +2,7 @@
 # run-journey.sh TINTAROO ASSETS JOURNEY.script
 # Runs one journey in a fresh data directory; its output is kept beside it for a look afterwards.
 set -uo pipefail
-tintaroo=$1 assets=$2 journey=$3
+tintaroo=$(realpath "$1") assets=$(realpath "$2") journey=$(realpath "$3")
 name=$(basename "$journey" .script)
 work=$(mktemp -d "${TMPDIR:-/tmp}/tintaroo-e2e-$name.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -11,7 +11,7 @@ mkdir -p "$DATA_DIR" "$SHOTS_DIR"
 # A journey may say how to start: "#! --size 1024x600" on its first line adds arguments.
 extra=$(sed -n '1s/^#! *//p' "$journey")
 # The events left at the end are printed too, so a missing asset anywhere is seen.
-(cd "$SHOTS_DIR" && { cat "$journey"; echo; echo events; } |
+(cd "$SHOTS_DIR" && { cat "$journey" || exit 2; echo; echo events; } |
   "$tintaroo" --headless --assets "$assets" --data-dir "$DATA_DIR" $extra --script -) >"$work/out.txt" 2>"$work/err.txt"
 code=$?
 cat "$work/out.txt"
