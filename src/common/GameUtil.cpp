@@ -3,10 +3,23 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/Engine.h"
+
 bool GameUtil::isSoundOpen = true;
 bool GameUtil::isEffectOpen = true;
 int GameUtil::fcmMinute = 60;
 bool GameUtil::isFcmThreadStart = false;
+engine::PlistValue::Dict GameUtil::bookDict;
+
+engine::PlistValue::Dict GameUtil::getBookDictInstance() {
+  if (bookDict.empty()) {
+    engine::Engine& e = engine::current();
+    const engine::PlistValue::Dict file = engine::readPlistDictionary(e.files(), "books.plist", e.events());
+    auto entry = file.find("dict");
+    if (entry != file.end() && entry->second.kind() == engine::PlistValue::Kind::Dict) bookDict = entry->second.asDict();
+  }
+  return bookDict;
+}
 
 namespace {
 

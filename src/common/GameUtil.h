@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/storage/PlistValue.h"
+
 // Process-wide switches and text helpers shared by the screens. Nothing here is persisted.
 class GameUtil {
  public:
@@ -9,6 +11,11 @@ class GameUtil {
   static bool isEffectOpen;
   static int fcmMinute;
   static bool isFcmThreadStart;
+  static engine::PlistValue::Dict bookDict;
+
+  // The "dict" entry of the packaged "books.plist", read on the first call that finds the
+  // dictionary empty; a copy.
+  static engine::PlistValue::Dict getBookDictInstance();
 
   // The UTF-16 code of the first character of a UTF-8 text as four upper-case hex digits
   // ("中" gives "4E2D"); "" for an empty text or one that does not start with a 1-3 byte sequence.

@@ -60,3 +60,32 @@ TEST(GYPoint, MeasuresFromTheBottomForTheEngine) {
 }
 
 }  // namespace
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Engine.h"
+
+namespace {
+
+TEST(GameUtil, BookDictionaryIsTheDictEntryOfBooksPlist) {
+  const auto dir = std::filesystem::temp_directory_path() / ("books-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "books.plist")
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>dict</key><dict>"
+         "<key>b1</key><string>静夜思</string></dict><key>other</key><string>x</string></dict></plist>";
+  engine::EngineOptions options;
+  options.assetRoots = {dir.string()};
+  options.dataDir = (dir / "data").string();
+  {
+    engine::Engine e(options);
+    GameUtil::bookDict.clear();
+    engine::PlistValue::Dict books = GameUtil::getBookDictInstance();
+    ASSERT_EQ(books.size(), 1u);
+    EXPECT_EQ(books.at("b1").asText(), "静夜思");
+  }
+  std::filesystem::remove_all(dir);
+  GameUtil::bookDict.clear();
+}
+
+}  // namespace
