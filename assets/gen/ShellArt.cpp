@@ -12,7 +12,7 @@ namespace {
 
 using namespace colours;
 
-const Theme kMenu{hex(0x7FD3FF), hex(0xD8F3FF), hex(0x7ACB5A), Deco::Hills};
+const Theme kMenu{hex(0x7FD3FF), hex(0xD8F3FF), hex(0x7ACB5A), Deco::Rainbow};
 const Theme kGate{hex(0xFFD6E8), hex(0xFFF4D6), hex(0xF6B26B), Deco::Confetti};
 
 void titleTile(Canvas& c, const std::string& glyph, const Rgb& colour) {
@@ -97,13 +97,6 @@ void addMenu(Jobs& jobs) {
   jobs.picture("menubg.png", 800, 480, [](Canvas& c) {
     paintBackground(c, kMenu, "menu");
     cairo_t* cr = c.cr();
-    const Rgb bands[] = {kRed, kOrange, kYellow, kGreen, kBlue, kPurple};
-    for (int i = 0; i < 6; ++i) {
-      cairo_arc(cr, 400, 470, 430 - i * 16, M_PI, 2 * M_PI);
-      setSource(cr, bands[i].withAlpha(0.35));
-      cairo_set_line_width(cr, 16);
-      cairo_stroke(cr);
-    }
     drawIcon(cr, "tree", 70, 330, 120);
     drawIcon(cr, "house", 720, 330, 120);
     drawIcon(cr, "butterfly", 640, 250, 50);

@@ -36,6 +36,17 @@ void hills(cairo_t* cr, int w, int h, const Theme& t, Dice& dice) {
   }
 }
 
+void rainbow(cairo_t* cr, int w, int h) {
+  const Rgb bands[] = {colours::kRed, colours::kOrange, colours::kYellow, colours::kGreen, colours::kBlue,
+                       colours::kPurple};
+  for (int i = 0; i < 6; ++i) {
+    cairo_arc(cr, w / 2.0, h * 0.98, w * 0.54 - i * 16, M_PI, 2 * M_PI);
+    setSource(cr, bands[i].withAlpha(0.35));
+    cairo_set_line_width(cr, 16);
+    cairo_stroke(cr);
+  }
+}
+
 void bubbles(cairo_t* cr, int w, int h, Dice& dice) {
   for (int i = 0; i < 26; ++i) {
     double r = dice.uniform(8, 34);
@@ -128,6 +139,7 @@ void paintBackground(Canvas& c, const Theme& theme, const std::string& seed) {
   }
   switch (theme.deco) {
     case Deco::Hills: hills(cr, w, h, theme, dice); break;
+    case Deco::Rainbow: rainbow(cr, w, h); hills(cr, w, h, theme, dice); break;
     case Deco::Bubbles: bubbles(cr, w, h, dice); break;
     case Deco::Stars: stars(cr, w, h, dice); hills(cr, w, h, theme, dice); break;
     case Deco::Grass: grass(cr, w, h, theme, dice); break;

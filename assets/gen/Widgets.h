@@ -8,7 +8,7 @@
 // rounded style so that every screen looks part of the same app.
 namespace assetgen {
 
-enum class Deco { Hills, Bubbles, Stars, Grass, Waves, Confetti, Desk };
+enum class Deco { Hills, Rainbow, Bubbles, Stars, Grass, Waves, Confetti, Desk };
 
 struct Theme {
   Rgb top, bottom, ground;
