@@ -139,13 +139,16 @@ void BaseSence::rotate(Node* node, float seconds) {
   node->runAction(RepeatForever::create(RotateBy::create(seconds, 180)));
 }
 
+// The prefix is copied first: a caller may have printed it into the name buffer itself.
 Sprite* BaseSence::addAnimSprite(const char* prefix, float x, float y, float k) {
-  return addSprite(formatName(prefix, 1, ".png"), x, y, k, 3, true);
+  const std::string base(prefix);
+  return addSprite(formatName(base.c_str(), 1, ".png"), x, y, k, 3, true);
 }
 
 RefPtr<FiniteTimeAction> BaseSence::frameAnimation(const char* prefix, int n, float delay, bool restore) {
+  const std::string base(prefix);
   std::vector<std::string> files;
-  for (int i = 1; i <= n; ++i) files.emplace_back(formatName(prefix, i, ".png"));
+  for (int i = 1; i <= n; ++i) files.emplace_back(formatName(base.c_str(), i, ".png"));
   RefPtr<Animation> animation = Animation::createWithFiles(files, delay);
   animation->setRestoreOriginalFrame(restore);
   return Animate::create(animation);
@@ -158,6 +161,10 @@ void BaseSence::runAnimOnce(const char* prefix, int n, float x, float y, float k
 
 void BaseSence::runAnimRepeatForever(const char* prefix, int n, float x, float y, float k, float delay) {
   Sprite* sprite = addAnimSprite(prefix, x, y, k);
+  sprite->runAction(RepeatForever::create(frameAnimation(prefix, n, delay, true)));
+}
+
+void BaseSence::runAnimRepeatForever(Sprite* sprite, const char* prefix, int n, float delay) {
   sprite->runAction(RepeatForever::create(frameAnimation(prefix, n, delay, true)));
 }
 

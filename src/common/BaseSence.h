@@ -44,6 +44,9 @@ class BaseSence : public engine::Layer {
   void runAnimOnce(const char* prefix, int n, float x, float y, float k, float delay);
   // The same animation, back on its first frame after each pass, forever.
   void runAnimRepeatForever(const char* prefix, int n, float x, float y, float k, float delay);
+  // prefix1..n.png forever on a sprite the screen made, which shows its own picture again after
+  // each pass; a count below 1 leaves the sprite still.
+  void runAnimRepeatForever(engine::Sprite* sprite, const char* prefix, int n, float delay);
   static int range_random(int a, int b);
   static int getNoRepeatRandonNum(int previous, int a, int b);
 
@@ -89,6 +92,9 @@ class BaseSence : public engine::Layer {
   // unless `evenHidden`.
   static bool hits(const engine::Node* node, engine::Vec2 point, bool evenHidden = false);
 
+  // A frame animation of the pictures prefix1..n.png (loaded through the texture cache).
+  engine::RefPtr<engine::FiniteTimeAction> frameAnimation(const char* prefix, int n, float delay, bool restore);
+
   float winWidth = 0;
   float winHeight = 0;
   const engine::TextTable* dictionary = nullptr;
@@ -97,5 +103,4 @@ class BaseSence : public engine::Layer {
  private:
   void registerListeners();
   engine::Sprite* addAnimSprite(const char* prefix, float x, float y, float k);
-  engine::RefPtr<engine::FiniteTimeAction> frameAnimation(const char* prefix, int n, float delay, bool restore);
 };

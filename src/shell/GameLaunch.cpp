@@ -1,6 +1,18 @@
 #include "shell/GameLaunch.h"
 
+#include "engine/core/Engine.h"
+#include "engine/storage/SettingsStore.h"
+#include "games/study/Game301GateSence.h"
+
 using namespace engine;
 
 // Each game joins this table as it is built, opened with the position it saved.
-RefPtr<Scene> createGameScene(int) { return nullptr; }
+RefPtr<Scene> createGameScene(int index) {
+  SettingsStore& settings = current().settings();
+  switch (index) {
+    case 8:
+      return Game301GateSence::createScene(settings.getInt("itemId_game301", 1));
+    default:
+      return nullptr;
+  }
+}

@@ -1,0 +1,212 @@
+#include "games/study/HandwritingSence.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "common/DateUtils.h"
+#include "engine/action/Actions.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/input/EventListener.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/ui/Button.h"
+#include "games/study/RecordFileName.h"
+#include "store/SqliteManager.h"
+
+using namespace engine;
+
+HandwritingSence::HandwritingSence(const HandwritingLayout& layout) : layout(layout) {}
+
+HandwritingSence::~HandwritingSence() = default;
+
+bool HandwritingSence::initSence() {
+  Audio& audio = current().audio();
+  if (audio.isMusicPlaying()) audio.stopMusic();
+  drawingEnabled = true;
+  addBackground(layout.background);
+  backSprite = addSprite(layout.back.picture, layout.back.x, layout.back.y, layout.back.k);
+  addSprite(layout.demoPanel.picture, layout.demoPanel.x, layout.demoPanel.y, layout.demoPanel.k);
+  addModel();
+  clearButton_ = addButton(layout.clearButton, 1);
+  saveButton_ = addButton(layout.saveButton, 2);
+  addExtraButtons();
+  board_ = addSprite(layout.board.picture, layout.board.x, layout.board.y, layout.board.k);
+  addCanvas();
+
+  WeakRef<HandwritingSence> self(this);
+  auto strokes = TouchAllAtOnceListener::create();
+  strokes->onTouchesMoved = [self](const std::vector<Touch*>& touches) {
+    if (self) self->onTouchesMoved(touches);
+  };
+  current().input().addListener(strokes, this);
+  return true;
+}
+
+ui::Button* HandwritingSence::addButton(const HandwritingLayout::Placed& placed, int tag) {
+  RefPtr<ui::Button> button = ui::Button::create(placed.picture);
+  placeAt(button.get(), placed.x, placed.y);
+  designScale(button.get(), placed.k);
+  button->setEnabled(false);
+  button->setTag(tag);
+  WeakRef<HandwritingSence> self(this);
+  button->addTouchEventListener([self](ui::Widget* sender, ui::Widget::TouchEventType type) {
+    if (self) self->touchEvent(sender, static_cast<int>(type));
+  });
+  addChild(button.get());
+  return button.get();
+}
+
+// As large as the window in whole pixels and centred, so canvas pixels are scene points.
+void HandwritingSence::addCanvas() {
+  RefPtr<RenderTexture> canvas = RenderTexture::create(static_cast<int>(winWidth), static_cast<int>(winHeight));
+  if (!canvas) return;
+  canvas->setPosition(winWidth / 2, winHeight / 2);
+  addChild(canvas.get());
+  canvas_ = canvas.get();
+}
+
+std::vector<Vec2> HandwritingSence::strokeStamps(Vec2 cur, Vec2 prev) {
+  std::vector<Vec2> stamps;
+  const float dx = prev.x - cur.x, dy = prev.y - cur.y;
+  const float d = std::sqrt(dx * dx + dy * dy);
+  if (!(d >= 1.0f)) return stamps;
+  const int n = static_cast<int>(d);
+  for (int i = 0; i < n; ++i) {
+    const float t = static_cast<float>(i) / d;
+    stamps.push_back({cur.x + dx * t, cur.y + dy * t});
+  }
+  return stamps;
+}
+
+// Only the current location is tested against the board, so a segment that enters the board
+// from outside is stamped over its whole length.
+void HandwritingSence::onTouchesMoved(const std::vector<Touch*>& touches) {
+  if (touches.empty() || !canvas_) return;
+  const Touch* touch = touches.front();
+  if (!drawingEnabled || !hits(board_, touch->location, true)) return;
+  canvas_->begin();
+  const std::vector<Vec2> stamps = strokeStamps(touch->location, touch->previousLocation);
+  for (Vec2 at : stamps) {
+    RefPtr<Sprite> brush = Sprite::create("point_black.png");
+    designScale(brush.get(), 0.25f);
+    brush->setPosition(at);
+    canvas_->drawNode(brush.get());
+  }
+  if (!stamps.empty()) setButtonsEnabled(true);
+  canvas_->end();
+}
+
+void HandwritingSence::setButtonsEnabled(bool enabled) {
+  clearButton_->setEnabled(enabled);
+  saveButton_->setEnabled(enabled);
+}
+
+bool HandwritingSence::onTouchBegan(Touch* touch) {
+  if (hits(backSprite, touch->location)) keyback();
+  return true;
+}
+
+void HandwritingSence::keyback() {
+  playClick(false);
+  storePendingRecords();
+  leaveFor(backScene(), layout.backTransition);
+}
+
+void HandwritingSence::touchEvent(Ref* sender, int eventType) {
+  if (eventType != static_cast<int>(ui::Widget::TouchEventType::Ended)) return;
+  const int tag = static_cast<Node*>(sender)->tag();
+  if (tag < 1 || tag > 3) return;
+  if (tag == 3) {
+    keyback();
+    return;
+  }
+  playClick(false);
+  if (tag == 2) saveImage();
+  if (tag == 1) clearImage();
+}
+
+void HandwritingSence::clearImage() {
+  if (canvas_) canvas_->clear({0, 0, 0, 0});
+  setButtonsEnabled(false);
+}
+
+void HandwritingSence::saveImage() {
+  if (!canvas_) return;
+  Files& files = current().files();
+  const int seconds = static_cast<int>(static_cast<int64_t>(DateUtils::getMillSecond()));
+  const std::string name = freeRecordFileName(
+      seconds, [] { return std::rand() % 100 + 1; },
+      [&files](const std::string& candidate) { return files.exists(files.writablePath() + candidate); });
+  WeakRef<HandwritingSence> self(this);
+  canvas_->saveToFile(name, [self](RenderTexture*, const std::string& path) {
+    if (self) self->imageSaved(path);
+  });
+  current().renderer().renderNow();
+  // A canvas that could not be written keeps its strokes, so the child can save again.
+  if (!files.exists(files.writablePath() + name)) return;
+  clearImage();
+  playEffect(layout.saveSound, false);
+}
+
+// The full-window picture is anchored where the board sits in the window, so it lies exactly
+// over the strokes as they were drawn.
+void HandwritingSence::imageSaved(const std::string& path) {
+  if (!current().files().exists(path)) return;
+  lastSavedPath = path;
+  pendingPaths.push_back(path);
+  RefPtr<Sprite> picture = Sprite::create(path);
+  picture->setAnchorPoint({layout.board.x / 100, layout.board.y / 100});
+  picture->setPosition(board_->position());
+  addChild(picture.get());
+  writeImageRunAction(picture.get());
+}
+
+void HandwritingSence::writeImageRunAction(Sprite* sprite) {
+  WeakRef<HandwritingSence> self(this);
+  sprite->runAction(Sequence::create({
+      JumpTo::create(1.0f, sprite->position(), winHeight / 480 * 50, 2),
+      ScaleBy::create(0.5f, 0.01f),
+      CallFuncN::create([self](Node* node) {
+        if (self) self->writeImageRunActionCallback(node);
+      }),
+  }));
+}
+
+void HandwritingSence::writeImageRunActionCallback(Node* node) {
+  runAnimOnce("o", 4, node->position(), 1.0f, 0.1f);
+  node->removeFromParent();
+  storePendingRecords();
+  if (!leaving) afterRecord();
+}
+
+void HandwritingSence::storePendingRecords() {
+  if (pendingPaths.empty()) return;
+  const std::string title = genRecordNameStr();
+  for (const std::string& path : pendingPaths) {
+    sqliteManager = std::make_unique<SqliteManager>();
+    if (!sqliteManager->openOrCreateSqliteDatebase()) continue;
+    insertRecord(*sqliteManager, title, path);
+    sqliteManager->closeDataBase();
+  }
+  pendingPaths.clear();
+}
+
+void HandwritingSence::leaveFor(const RefPtr<Scene>& scene, SenceTransition transition) {
+  if (!scene || leaving) return;
+  leaving = true;
+  replaceSence(scene, transition);
+}
+
+void HandwritingSence::runAnimOnce(const char* prefix, int count, Vec2 position, float k, float delay) {
+  RefPtr<Sprite> sprite = Sprite::create(formatName(prefix, 1, ".png"));
+  sprite->setPosition(position);
+  designScale(sprite.get(), k);
+  addChild(sprite.get(), 3);
+  sprite->runAction(Sequence::create({frameAnimation(prefix, count, delay, false), RemoveSelf::create()}));
+}
+
+std::string HandwritingSence::genRecordNameStr() {
+  return text(layout.titleKey) + layout.titleSeparator + DateUtils::getTimeStringByMills(DateUtils::getMillSecond());
+}

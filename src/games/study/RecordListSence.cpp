@@ -1,0 +1,184 @@
+#include "games/study/RecordListSence.h"
+
+#include <cstdlib>
+
+#include "common/Navigation.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "store/SqliteManager.h"
+
+using namespace engine;
+
+RecordListSence::RecordListSence(const RecordListLayout& layout) : layout(layout) {}
+
+RecordListSence::~RecordListSence() = default;
+
+bool RecordListSence::initSence() {
+  Audio& audio = current().audio();
+  if (audio.isMusicPlaying()) audio.stopMusic();
+  readRows();
+  addBackground(layout.background);
+  backSprite = addSprite(layout.backPicture, 93, 90, 1, 0, layout.backFromCache);
+  buildStrip();
+  int tag = 1;
+  for (const SqliteRow& row : rows) addCard(tag++, row);
+  return true;
+}
+
+void RecordListSence::readRows() {
+  sqliteManager = std::make_unique<SqliteManager>();
+  if (!sqliteManager->openOrCreateSqliteDatebase()) return;
+  rows = sqliteManager->searchData(layout.query);
+  sqliteManager->closeDataBase();
+}
+
+void RecordListSence::buildStrip() {
+  RefPtr<ui::ListView> list = ui::ListView::create();
+  list->setDirection(ui::ScrollView::Direction::Horizontal);
+  list->setBounceEnabled(true);
+  list->setContentSize({800, 380});
+  designScale(list.get(), 1);
+  list->setItemsMargin(10);
+  list->setAnchorPoint({0.5f, 0.5f});
+  placeAt(list.get(), 50, 40);
+  list->setScrollBarPositionFromCorner({7, 7});
+  WeakRef<RecordListSence> self(this);
+  list->addSelectionEventListener([self](ui::Widget* sender, ui::ListView::EventType type) {
+    if (self) self->selectedItemEvent(sender, static_cast<int>(type));
+  });
+  list->addScrollEventListener([self](ui::Widget* sender, ui::ScrollView::EventType type) {
+    if (self) self->selectedItemEventScrollView(sender, static_cast<int>(type));
+  });
+  addChild(list.get());
+  listView = list.get();
+}
+
+Sprite* RecordListSence::addToCard(ui::Layout* card, const std::string& picture, float x, float y, float scale) {
+  RefPtr<Sprite> sprite = Sprite::create(picture);
+  sprite->setPosition(card->pointAtPercent(x, y));
+  sprite->setScale(scale);
+  card->addChild(sprite.get());
+  return sprite.get();
+}
+
+// Positions inside a card are percentages of the card and scales are plain: the strip carries
+// the window's design scale.
+void RecordListSence::addCard(int tag, const SqliteRow& row) {
+  WeakRef<RecordListSence> self(this);
+  RefPtr<ui::Button> item = ui::Button::create(layout.itemNormal, layout.itemPressed);
+  item->setScale9Enabled(true);
+  item->setScale(0.4f, 0.5f);
+  item->setTag(tag);
+  item->addTouchEventListener([self](ui::Widget* sender, ui::Widget::TouchEventType type) {
+    if (self) self->onButtonClicked(sender, static_cast<int>(type));
+  });
+  RefPtr<ui::Layout> card = ui::Layout::create();
+  const Size size = item->normalTextureSize();
+  card->setContentSize({size.width * 0.4f, size.height * 0.5f});
+  item->setPosition(card->pointAtPercent(50, 50));
+  card->addChild(item.get());
+  listView->pushBackItem(card.get());
+
+  const auto title = row.find("font_title");
+  RefPtr<Label> label =
+      Label::createWithTTF(title == row.end() ? "" : title->second, "fonts/huawenyuanti.ttf", 24);
+  label->setPosition(card->pointAtPercent(43, 94));
+  label->setAnchorPoint({0.5f, 0.5f});
+  label->setTextColor({255, 255, 255});
+  label->setScale(0.5f);
+  card->addChild(label.get());
+
+  if (layout.demoPanel.picture)
+    addToCard(card.get(), layout.demoPanel.picture, layout.demoPanel.x, layout.demoPanel.y, layout.demoPanel.scale);
+  addModel(card.get(), row);
+  addToCard(card.get(), layout.board, 50, 23, 0.3f);
+  const auto path = row.find("file_path");
+  if (path != row.end()) addSavedWriting(card.get(), path->second);
+
+  RefPtr<ui::Button> del = ui::Button::create(layout.deleteNormal, layout.deletePressed);
+  del->setTag(tag);
+  del->addTouchEventListener([self](ui::Widget* sender, ui::Widget::TouchEventType type) {
+    if (self) self->onDelButtonClicked(sender, static_cast<int>(type));
+  });
+  del->setScale(layout.deleteScale);
+  del->setPosition(card->pointAtPercent(91, 94));
+  card->addChild(del.get());
+
+  rowByTag[tag] = row;
+  itemByTag[tag] = card.get();
+}
+
+// The writing is a full-window picture: divided by the strip's design scale it shows at a fixed
+// share of the window, and its anchor is where the board sat on the handwriting screen, so the
+// strokes lie on the miniature board as they lay on the real one.
+void RecordListSence::addSavedWriting(ui::Layout* card, const std::string& path) {
+  if (path.empty() || !current().files().exists(path)) return;
+  RefPtr<Sprite> writing = Sprite::create(path);
+  writing->setPosition(card->pointAtPercent(50, 23));
+  writing->setAnchorPoint(layout.writingAnchor);
+  writing->setScale(layout.writingScale / (winWidth / 800), layout.writingScale / (winHeight / 480));
+  card->addChild(writing.get());
+}
+
+int RecordListSence::integerOf(const SqliteRow& row, const std::string& column) {
+  const auto it = row.find(column);
+  return it == row.end() ? 0 : static_cast<int>(std::strtol(it->second.c_str(), nullptr, 10));
+}
+
+ui::Layout* RecordListSence::card(int tag) const {
+  const auto it = itemByTag.find(tag);
+  return it == itemByTag.end() ? nullptr : it->second;
+}
+
+const SqliteRow* RecordListSence::rowOf(Ref* sender) const {
+  const auto it = rowByTag.find(static_cast<Node*>(sender)->tag());
+  return it == rowByTag.end() ? nullptr : &it->second;
+}
+
+void RecordListSence::onButtonClicked(Ref* sender, int eventType) {
+  if (eventType != static_cast<int>(ui::Widget::TouchEventType::Ended)) return;
+  const SqliteRow* row = rowOf(sender);
+  if (!row) return;
+  const std::string clip = cardClip(*row);
+  if (!clip.empty()) playSpokenClip(clip);
+}
+
+// The row goes first: when the database cannot delete it, the picture and the card stay, so a
+// record never loses its writing.
+void RecordListSence::onDelButtonClicked(Ref* sender, int eventType) {
+  if (eventType != static_cast<int>(ui::Widget::TouchEventType::Ended)) return;
+  playClick(false);
+  const SqliteRow* row = rowOf(sender);
+  if (!row) return;
+  const int tag = static_cast<Node*>(sender)->tag();
+  if (!sqliteManager->openOrCreateSqliteDatebase()) return;
+  const bool deleted = deleteRow(*sqliteManager, integerOf(*row, "id"));
+  sqliteManager->closeDataBase();
+  if (!deleted) return;
+  const auto path = row->find("file_path");
+  if (path != row->end()) delFile(path->second);
+  itemByTag[tag]->setVisible(false);
+}
+
+void RecordListSence::delFile(const std::string& path) {
+  if (!path.empty()) current().files().removeFile(path);
+}
+
+void RecordListSence::selectedItemEvent(Ref*, int) {}
+
+void RecordListSence::selectedItemEventScrollView(Ref*, int) {}
+
+bool RecordListSence::onTouchBegan(Touch* touch) {
+  if (hits(backSprite, touch->location)) keyback();
+  return true;
+}
+
+void RecordListSence::keyback() {
+  playClick(false);
+  if (RefPtr<Scene> scene = backScene()) replaceSence(scene);
+}
