@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "engine/nodes/FrameCapture.h"
+#include "engine/render/sdl/SdlRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ListView.h"
@@ -24,6 +25,7 @@ constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255,
 // What the widgets look like on the headless renderer (the frame is cleared to black).
 class WidgetPixelTest : public UiFixture {
  protected:
+  WidgetPixelTest() { engine->setRenderer(SdlRenderer::createHeadless({800, 480}, SdlRenderer::Headless::Software)); }
   Color4B at(int x, int yUp) {
     if (frame_.empty()) frame_ = captureFrame(*engine);
     return frame_.pixel(x, frame_.height() - 1 - yUp);
