@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <mutex>
 #include <set>
+#include <thread>
 
 namespace engine {
 
@@ -19,6 +20,9 @@ class Clock {
   virtual double monotonicSeconds() const = 0;
   // Blocks the calling worker thread for the given span of this clock's time.
   virtual void sleepFor(double seconds) = 0;
+  // Blocks until monotonicSeconds() has reached `deadline`, so a span can be counted from a
+  // moment taken on another thread (the one that started the worker).
+  virtual void sleepUntil(double deadline) = 0;
 };
 
 class RealClock final : public Clock {
@@ -27,6 +31,7 @@ class RealClock final : public Clock {
   double wallSeconds() const override;
   double monotonicSeconds() const override;
   void sleepFor(double seconds) override;
+  void sleepUntil(double deadline) override;
 
  private:
   std::chrono::steady_clock::time_point start_;
@@ -39,11 +44,15 @@ class VirtualClock final : public Clock {
   double monotonicSeconds() const override;
   // Waits until `seconds` of virtual time have been advanced by the frame loop.
   void sleepFor(double seconds) override;
+  void sleepUntil(double deadline) override;
   // Called by the frame loop. Sleepers whose time has come are woken, and advance() returns only
-  // once each of them has left sleepFor, so what they do next happens close to their due time.
+  // once each of them has gone back to sleep, or after a short real-time grace when it does not
+  // (it ended): what a worker hands to the main thread on waking is there for the next frame.
   void advance(double seconds);
   // Wakes every sleeper at once (engine shut-down); later sleeps return immediately.
   void shutdown();
+  // How many threads are inside sleepFor now.
+  size_t sleeperCount() const;
 
  private:
   int64_t microsNow() const;
@@ -52,6 +61,8 @@ class VirtualClock final : public Clock {
   double epoch_;
   int64_t micros_ = 0;
   std::multiset<int64_t> sleepers_;  // due times of the threads inside sleepFor
+  // Threads woken by the current advance that have not gone back to sleep yet.
+  std::set<std::thread::id> justWoken_;
   bool shutdown_ = false;
 };
 

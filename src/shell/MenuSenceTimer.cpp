@@ -11,10 +11,17 @@
 
 using namespace engine;
 
+namespace {
+// When the timer started, on the engine's clock: written on the main thread before the worker
+// starts, so the count runs from the entry into the game list, however late the worker wakes up.
+double fcmStartedAt = 0;
+}  // namespace
+
 void MenuSence::gotoGateSenceAndStartFCM() {
   if (!GameUtil::isFcmThreadStart) {
     GameUtil::isFcmThreadStart = true;
     GameUtil::fcmMinute = current().settings().getInt("user_selectedd_percent", 50) + 10;
+    fcmStartedAt = current().clock().monotonicSeconds();
     std::thread(&MenuSence::startFangChenMiThread).detach();
   }
   replaceSence(GateSence::createScene(savedItemNo, true));
@@ -25,13 +32,15 @@ void MenuSence::startFangChenMiThread() {
   // and the queue itself, so an engine that ends first leaves it nothing dangling.
   std::shared_ptr<Clock> clock = current().sharedClock();
   std::shared_ptr<MainThreadQueue> mainQueue = current().sharedMainQueue();
-  if (GameUtil::fcmMinute > 0) clock->sleepFor(GameUtil::fcmMinute * 60.0);
+  double due = fcmStartedAt;
+  if (GameUtil::fcmMinute > 0) due += GameUtil::fcmMinute * 60.0;
+  clock->sleepUntil(due);
   mainQueue->post([] {
     Audio& audio = current().audio();
     audio.stopAllEffects();
     if (audio.isMusicPlaying()) audio.stopMusic();
     audio.playMusic("parentgate_fcm_timeup.mp3", false);
   });
-  clock->sleepFor(4);
+  clock->sleepUntil(due + 4);
   mainQueue->post([] { current().director().end(); });
 }

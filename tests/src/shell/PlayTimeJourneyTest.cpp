@@ -8,6 +8,8 @@ class PlayTimeJourney : public AppSession {
     ASSERT_TRUE(tapPicture("btn_start1.png"));
     ASSERT_TRUE(driver->waitScene("GateSence", 3));
   }
+  double now() const { return engine->clock().monotonicSeconds(); }
+  void advanceTo(double t) { driver->advance(t - now()); }
   const std::string timeUp = "sound music parentgate_fcm_timeup.mp3 once";
 };
 
@@ -16,6 +18,7 @@ TEST_F(PlayTimeJourney, TimeUpAfterTheChosenMinutesPlusTenThenTheAppEnds) {
   settings().setInt("user_selectedd_percent", 20);
   restart();
   reachMenu();
+  const double entered = now();
   enterGameList();
   EXPECT_EQ(GameUtil::fcmMinute, 30);
   // Back to the menu and in again after ten minutes: the running timer is not restarted.
@@ -23,13 +26,14 @@ TEST_F(PlayTimeJourney, TimeUpAfterTheChosenMinutesPlusTenThenTheAppEnds) {
   driver->keyBack();
   ASSERT_TRUE(driver->waitScene("MenuSence", 3));
   enterGameList();
-  driver->advance(30 * 60 - 600 - 5);
+  advanceTo(entered + 30 * 60 - 0.1);
   EXPECT_FALSE(sawEvent(timeUp));
-  driver->advance(5);
+  advanceTo(entered + 30 * 60 + 0.1);
   EXPECT_TRUE(sawEvent(timeUp));
   EXPECT_TRUE(sawEvent("sound effects-stop"));
+  advanceTo(entered + 30 * 60 + 3.9);
   EXPECT_FALSE(engine->director().hasEnded());
-  driver->advance(4.1);
+  advanceTo(entered + 30 * 60 + 4.1);
   EXPECT_TRUE(engine->director().hasEnded());
 }
 
