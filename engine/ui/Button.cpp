@@ -20,9 +20,13 @@ void Button::loadTextureNormal(const std::string& name) {
   if (title_) title_->setPosition(contentSize().width / 2, contentSize().height / 2);
 }
 
-void Button::loadTexturePressed(const std::string& name) { pressed_.load(name); }
+void Button::loadTexturePressed(const std::string& name) {
+  pressed_.load(name);
+}
 
-void Button::loadTextureDisabled(const std::string& name) { disabled_.load(name); }
+void Button::loadTextureDisabled(const std::string& name) {
+  disabled_.load(name);
+}
 
 const Picture& Button::shownPicture() const {
   if (!isEnabled()) return disabled_.empty() ? normal_ : disabled_;

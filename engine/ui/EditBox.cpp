@@ -174,7 +174,9 @@ void EditBox::textChanged() {
   if (EditBoxDelegate* d = delegate()) d->editBoxTextChanged(this, text());
 }
 
-void EditBox::pressEnded(Touch*) { openKeyboard(); }
+void EditBox::pressEnded(Touch*) {
+  openKeyboard();
+}
 
 void EditBox::enabledChanged() {
   if (!isEnabled()) closeKeyboard();
@@ -230,6 +232,8 @@ void EditBox::draw(Renderer& renderer, const AffineTransform& toWindow, uint8_t 
   renderer.popClip();
 }
 
-std::string EditBox::describe() const { return "text=" + quoted(text_.text()); }
+std::string EditBox::describe() const {
+  return "text=" + quoted(text_.text());
+}
 
 }  // namespace engine::ui

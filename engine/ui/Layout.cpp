@@ -7,7 +7,9 @@ Layout::Layout() {
   setTouchEnabled(false);
 }
 
-RefPtr<Layout> Layout::create() { return RefPtr<Layout>(new Layout()); }
+RefPtr<Layout> Layout::create() {
+  return RefPtr<Layout>(new Layout());
+}
 
 Vec2 Layout::pointAtPercent(float xPercent, float yPercent) const {
   return {contentSize().width * xPercent / 100, contentSize().height * yPercent / 100};

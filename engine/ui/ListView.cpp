@@ -7,11 +7,15 @@ namespace engine::ui {
 namespace {
 
 // Moves a node so that the bottom-left corner of its bounding box lands on `origin`.
-void placeBox(Node* node, Vec2 origin) { node->setPosition(node->position() + (origin - node->boundingBox().origin)); }
+void placeBox(Node* node, Vec2 origin) {
+  node->setPosition(node->position() + (origin - node->boundingBox().origin));
+}
 
 }  // namespace
 
-ListView::ListView() { ScrollView::setDirection(Direction::Vertical); }
+ListView::ListView() {
+  ScrollView::setDirection(Direction::Vertical);
+}
 
 RefPtr<ListView> ListView::create() {
   RefPtr<ListView> list(new ListView());
@@ -55,8 +59,8 @@ void ListView::prepareContainer() {
     const Size s = items_[i]->boundingBox().size;
     length += (horizontal ? s.width : s.height) + (i > 0 ? margin_ : 0);
   }
-  const Size size = horizontal ? Size{std::max(view.width, length), view.height}
-                               : Size{view.width, std::max(view.height, length)};
+  const Size size =
+      horizontal ? Size{std::max(view.width, length), view.height} : Size{view.width, std::max(view.height, length)};
   // How far the container's top stands above the view's top: a column keeps it when it grows.
   const float aboveTop = contentOffset().y + box->contentSize().height - lastViewHeight_;
   box->setContentSize(size);

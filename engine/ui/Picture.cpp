@@ -17,9 +17,13 @@ void Picture::load(const std::string& name) {
   sprite_ = name.empty() ? nullptr : Sprite::create(name);
 }
 
-bool Picture::empty() const { return !sprite_ || !sprite_->texture(); }
+bool Picture::empty() const {
+  return !sprite_ || !sprite_->texture();
+}
 
-Size Picture::size() const { return empty() ? Size{} : sprite_->textureRect().size; }
+Size Picture::size() const {
+  return empty() ? Size{} : sprite_->textureRect().size;
+}
 
 void Picture::draw(Renderer& renderer, const AffineTransform& toWindow, const Rect& dest, Color4B color,
                    bool nineSlice) const {

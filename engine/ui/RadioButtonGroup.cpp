@@ -6,9 +6,13 @@
 
 namespace engine::ui {
 
-RadioButtonGroup::RadioButtonGroup() { setTouchEnabled(false); }
+RadioButtonGroup::RadioButtonGroup() {
+  setTouchEnabled(false);
+}
 
-RefPtr<RadioButtonGroup> RadioButtonGroup::create() { return RefPtr<RadioButtonGroup>(new RadioButtonGroup()); }
+RefPtr<RadioButtonGroup> RadioButtonGroup::create() {
+  return RefPtr<RadioButtonGroup>(new RadioButtonGroup());
+}
 
 void RadioButtonGroup::prune() const {
   if (std::erase_if(buttons_, [](const WeakRef<RadioButton>& b) { return !b; }) == 0 || buttons_.empty()) return;

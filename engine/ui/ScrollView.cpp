@@ -30,7 +30,9 @@ bool scrollsY(ScrollView::Direction d) {
 
 }  // namespace
 
-ScrollView::ScrollView() { setAnchorPoint({0, 0}); }
+ScrollView::ScrollView() {
+  setAnchorPoint({0, 0});
+}
 
 RefPtr<ScrollView> ScrollView::create(Size viewSize, Node* container) {
   RefPtr<ScrollView> view(new ScrollView());
@@ -53,7 +55,9 @@ void ScrollView::setContainer(Node* container) {
   if (container) addChild(container);
 }
 
-Vec2 ScrollView::contentOffset() const { return container_ ? container_->boundingBox().origin : Vec2{}; }
+Vec2 ScrollView::contentOffset() const {
+  return container_ ? container_->boundingBox().origin : Vec2{};
+}
 
 Vec2 ScrollView::minContentOffset() const {
   const Size box = container_ ? container_->boundingBox().size : Size{};
@@ -110,11 +114,19 @@ bool ScrollView::touchBegan(Touch* touch) {
   return true;
 }
 
-void ScrollView::touchMoved(Touch* touch) { follow(TouchPhase::Moved, this, touch); }
-void ScrollView::touchEnded(Touch* touch) { follow(TouchPhase::Ended, this, touch); }
-void ScrollView::touchCancelled(Touch* touch) { follow(TouchPhase::Cancelled, this, touch); }
+void ScrollView::touchMoved(Touch* touch) {
+  follow(TouchPhase::Moved, this, touch);
+}
+void ScrollView::touchEnded(Touch* touch) {
+  follow(TouchPhase::Ended, this, touch);
+}
+void ScrollView::touchCancelled(Touch* touch) {
+  follow(TouchPhase::Cancelled, this, touch);
+}
 
-void ScrollView::interceptTouch(TouchPhase phase, Widget* sender, Touch* touch) { follow(phase, sender, touch); }
+void ScrollView::interceptTouch(TouchPhase phase, Widget* sender, Touch* touch) {
+  follow(phase, sender, touch);
+}
 
 void ScrollView::follow(TouchPhase phase, Widget* sender, Touch* touch) {
   if (phase == TouchPhase::Began) {
@@ -227,7 +239,9 @@ void ScrollView::beforeChildren(Renderer& renderer, const AffineTransform& toWin
   if (clipping_) renderer.pushClip(toWindow.applyToRect({0, 0, viewSize().width, viewSize().height}));
 }
 
-void ScrollView::draw(Renderer&, const AffineTransform&, uint8_t opacity) { drawOpacity_ = opacity; }
+void ScrollView::draw(Renderer&, const AffineTransform&, uint8_t opacity) {
+  drawOpacity_ = opacity;
+}
 
 void ScrollView::afterChildren(Renderer& renderer) {
   if (barTime_ > 0) drawScrollBar(renderer);

@@ -24,7 +24,9 @@ void Slider::setMaxPercent(int maxPercent) {
   percent_ = std::clamp(percent_, 0, maxPercent_);
 }
 
-void Slider::setPercent(int percent) { percent_ = std::clamp(percent, 0, maxPercent_); }
+void Slider::setPercent(int percent) {
+  percent_ = std::clamp(percent, 0, maxPercent_);
+}
 
 void Slider::slideTo(Vec2 point) {
   const float width = contentSize().width;
@@ -47,9 +49,13 @@ void Slider::pressMoved(Touch* touch) {
   slideTo(touch->location);
 }
 
-void Slider::pressEnded(Touch*) { fireSliderEvent(EventType::SlideBallUp); }
+void Slider::pressEnded(Touch*) {
+  fireSliderEvent(EventType::SlideBallUp);
+}
 
-void Slider::pressCancelled() { fireSliderEvent(EventType::SlideBallCancel); }
+void Slider::pressCancelled() {
+  fireSliderEvent(EventType::SlideBallCancel);
+}
 
 void Slider::fireSliderEvent(EventType type) {
   if (!sliderCallback_) return;

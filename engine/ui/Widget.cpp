@@ -45,7 +45,9 @@ Widget::Widget() : listener_(TouchOneByOneListener::create()) {
   };
 }
 
-RefPtr<Widget> Widget::create() { return RefPtr<Widget>(new Widget()); }
+RefPtr<Widget> Widget::create() {
+  return RefPtr<Widget>(new Widget());
+}
 
 void Widget::bindListener() {
   if (bound_ || !hasCurrent()) return;
@@ -84,7 +86,9 @@ bool Widget::canTakeTouches() const {
   return true;
 }
 
-bool Widget::isOnWidget(Vec2 point) const { return insideContent(this, point); }
+bool Widget::isOnWidget(Vec2 point) const {
+  return insideContent(this, point);
+}
 
 bool Widget::hitTest(Vec2 point) const {
   if (!isOnWidget(point)) return false;

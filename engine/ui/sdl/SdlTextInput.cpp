@@ -7,7 +7,9 @@
 
 namespace engine::ui {
 
-SdlTextInput::SdlTextInput(TextInputFocus& focus) : focus_(focus) { SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1"); }
+SdlTextInput::SdlTextInput(TextInputFocus& focus) : focus_(focus) {
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+}
 
 void SdlTextInput::update() {
   const TextInputTarget* target = focus_.focused();

@@ -1,7 +1,6 @@
-#include "engine/ui/Button.h"
-
 #include "UiFixture.h"
 #include "engine/nodes/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 
 namespace engine::ui::test {
@@ -76,6 +75,16 @@ TEST_F(ButtonTest, TakesNoTouchWhenHiddenDisabledOrUnderAHiddenOrDisabledPanel) 
     EXPECT_EQ(layerTouches, (Strings{"began", "ended"})) << c.name;
     panel->removeFromParent();
   }
+}
+
+TEST_F(ButtonTest, APanelTakesNoTouchItselfSoTheLayerGetsIt) {
+  RefPtr<Layout> panel = Layout::create();
+  panel->setContentSize({800, 480});
+  layer->addChild(panel.get());
+  record(panel.get(), "panel");
+  tap({600, 300});
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(layerTouches, (Strings{"began", "ended"}));
 }
 
 TEST_F(ButtonTest, HitTestFollowsScaledAndMovedPanels) {

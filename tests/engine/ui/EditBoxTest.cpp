@@ -1,6 +1,5 @@
-#include "engine/ui/EditBox.h"
-
 #include "UiFixture.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine::ui::test {
@@ -55,6 +54,13 @@ TEST_F(EditBoxTest, ATapGivesItTheKeyboardAndTypingIsReported) {
   EXPECT_EQ(box->text(), "意见\n");
   EXPECT_EQ(form->heard, (Strings{"begin", "changed 意见", "changed 意见\n好", "changed 意见\n"}));
   EXPECT_EQ(box->describe(), "text=\"意见\\n\"");
+}
+
+TEST_F(EditBoxTest, APressThatSlidesOffTheBoxDoesNotFocusIt) {
+  drag({400, 240}, {400, 420});
+  EXPECT_FALSE(box->hasKeyboard());
+  EXPECT_EQ(engine->textInput().focused(), nullptr);
+  EXPECT_TRUE(layerTouches.empty());
 }
 
 TEST_F(EditBoxTest, TextSetByCodeIsNotReported) {

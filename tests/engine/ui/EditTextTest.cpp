@@ -1,7 +1,6 @@
-#include "engine/ui/EditText.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/ui/EditText.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine::ui {
@@ -20,14 +19,20 @@ TEST(Utf8, MalformedSequencesAreLeftOutAndWholeCharactersKept) {
   const Case cases[] = {
       {"abc", "abc"},
       {"中文", "中文"},
-      {"\xE4\xB8", ""},                    // a Chinese character cut short
-      {"a\xE4\xB8" "b", "ab"},             // ... in the middle
-      {"\x80\xBF" "x", "x"},               // stray continuation bytes
-      {"\xC0\xAF", ""},                    // overlong "/"
-      {"\xED\xA0\x80", ""},                // a surrogate
-      {"\xF4\x90\x80\x80", ""},            // beyond U+10FFFF
+      {"\xE4\xB8", ""},  // a Chinese character cut short
+      {"a\xE4\xB8"
+       "b",
+       "ab"},  // ... in the middle
+      {"\x80\xBF"
+       "x",
+       "x"},                                     // stray continuation bytes
+      {"\xC0\xAF", ""},                          // overlong "/"
+      {"\xED\xA0\x80", ""},                      // a surrogate
+      {"\xF4\x90\x80\x80", ""},                  // beyond U+10FFFF
       {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // four bytes
-      {"\xFF" "é", "é"},
+      {"\xFF"
+       "é",
+       "é"},
   };
   for (const Case& c : cases) EXPECT_EQ(utf8::wellFormed(c.in), c.out) << c.in;
 }

@@ -1,7 +1,6 @@
-#include "engine/ui/ListView.h"
-
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
 
 namespace engine::ui::test {
 namespace {
@@ -77,7 +76,8 @@ TEST_F(ListViewTest, JumpCentresAnItemAsFarAsTheEndsAllow) {
     float offset;
   };
   // Item i is centred at 170 i + 75; the offsets run from 0 to 800 - 1680.
-  for (const Case c : {Case{4, 400 - 755.0f}, Case{0, 0}, Case{9, -880}, Case{7, 400 - 1265.0f}, Case{12, 400 - 1265.0f}}) {
+  for (const Case c :
+       {Case{4, 400 - 755.0f}, Case{0, 0}, Case{9, -880}, Case{7, 400 - 1265.0f}, Case{12, 400 - 1265.0f}}) {
     list->jumpToItem(c.index);
     EXPECT_FLOAT_EQ(offsetX(), c.offset) << c.index;
   }
@@ -139,9 +139,8 @@ TEST_F(ListViewTest, BounceLetsTheListPassItsEndAndSpringBack) {
 
 TEST_F(ListViewTest, ScrollEventsComeWhileDraggingAndOnceAtTheEnd) {
   int scrolling = 0, ended = 0;
-  list->addScrollEventListener([&](Widget*, ScrollView::EventType type) {
-    (type == ScrollView::EventType::Scrolling ? scrolling : ended)++;
-  });
+  list->addScrollEventListener(
+      [&](Widget*, ScrollView::EventType type) { (type == ScrollView::EventType::Scrolling ? scrolling : ended)++; });
   tap({245, 200});
   EXPECT_EQ(scrolling + ended, 0);
   drag({400, 200}, {200, 200});

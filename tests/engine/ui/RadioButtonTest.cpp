@@ -1,6 +1,5 @@
-#include "engine/ui/RadioButton.h"
-
 #include "UiFixture.h"
+#include "engine/ui/RadioButton.h"
 #include "engine/ui/RadioButtonGroup.h"
 
 namespace engine::ui::test {
@@ -88,9 +87,8 @@ TEST_F(RadioButtonTest, OneStaysOnWhenTheButtonThatWasOnGoes) {
 }
 
 TEST_F(RadioButtonTest, RemovingAButtonInTheGroupsEventIsSafe) {
-  group->addEventListener([this](RadioButton* selected, int, RadioButtonGroup::EventType) {
-    selected->removeFromParent();
-  });
+  group->addEventListener(
+      [this](RadioButton* selected, int, RadioButtonGroup::EventType) { selected->removeFromParent(); });
   tap({380, 100});
   driver->frame();
   EXPECT_EQ(group->numberOfRadioButtons(), 1);

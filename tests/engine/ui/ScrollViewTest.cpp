@@ -1,7 +1,6 @@
-#include "engine/ui/ScrollView.h"
-
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine::ui::test {
 namespace {
@@ -42,6 +41,17 @@ TEST_F(ScrollViewTest, DraggingUpShowsMoreTextAndTheLayerStillGetsTheTouch) {
   drag({200, 120}, {200, 220});
   EXPECT_FLOAT_EQ(offset().y, -575);
   EXPECT_EQ(layerTouches, (Strings{"began", "ended"}));
+}
+
+TEST_F(ScrollViewTest, ATapLeavesThePaneWhereItWas) {
+  tap({200, 150});
+  EXPECT_EQ(offset(), (Vec2{0, -675}));
+  EXPECT_EQ(layerTouches, (Strings{"began", "ended"}));
+}
+
+TEST_F(ScrollViewTest, ADragThatLeavesThePaneKeepsScrollingIt) {
+  drag({200, 120}, {200, 420});
+  EXPECT_FLOAT_EQ(offset().y, -375);
 }
 
 TEST_F(ScrollViewTest, ASidewaysDragSpringsBack) {

@@ -1,11 +1,10 @@
-#include "engine/ui/sdl/SdlTextInput.h"
-
 #include <SDL.h>
 
 #include <cstring>
 
 #include "UiFixture.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/sdl/SdlTextInput.h"
 
 namespace engine::ui::test {
 namespace {

@@ -1,6 +1,5 @@
-#include "engine/ui/Slider.h"
-
 #include "UiFixture.h"
+#include "engine/ui/Slider.h"
 
 namespace engine::ui::test {
 namespace {

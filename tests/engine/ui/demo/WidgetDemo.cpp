@@ -5,8 +5,8 @@
 //   ui_widget_demo [--seconds S] [--shot FILE]
 #include <SDL.h>
 
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -144,7 +144,8 @@ void buildScrollPane(Form* form) {
   RefPtr<Layer> column = Layer::create();
   column->setContentSize({245, 400});
   RefPtr<Label> text = Label::createWithSystemFont(
-      "床前明月光，\n疑是地上霜。\n举头望明月，\n低头思故乡。\n\n春眠不觉晓，\n处处闻啼鸟。\n夜来风雨声，\n花落知多少。",
+      "床前明月光，\n疑是地上霜。\n举头望明月，\n低头思故乡。\n\n春眠不觉晓，\n处处闻啼鸟。\n夜来风雨声，\n花落知多少"
+      "。",
       "Arial", 22, {235, 400});
   text->setAnchorPoint({0, 1});
   text->setPosition(5, 400);
@@ -206,9 +207,8 @@ void buildSliderAndRadios(Form* form) {
     group->addRadioButton(radio.get());
     form->addChild(label(i == 0 ? "不需要" : "需要", 22, {static_cast<float>(400 + 110 * i), 110}).get());
   }
-  group->addEventListener([](RadioButton*, int index, RadioButtonGroup::EventType) {
-    say("radio " + std::to_string(index));
-  });
+  group->addEventListener(
+      [](RadioButton*, int index, RadioButtonGroup::EventType) { say("radio " + std::to_string(index)); });
 }
 
 RefPtr<Scene> buildScene(Engine& e) {
@@ -247,7 +247,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--shot") == 0) shot = std::filesystem::absolute(argv[i + 1]).string();
   }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_Window* window = SDL_CreateWindow("Tintaroo widgets", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 480, 0);
+  SDL_Window* window =
+      SDL_CreateWindow("Tintaroo widgets", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 480, 0);
   if (!window) return 1;
   int status = 0;
   {
