@@ -15,6 +15,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/driver/Driver.h"
+#include "engine/render/sdl/SdlRenderer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
@@ -42,6 +43,8 @@ class StudyFixture : public ::testing::Test {
     options.assetRoots = {root + "/assets"};
     options.dataDir = root + "/data";
     eng = std::make_unique<engine::Engine>(options);
+    // Software drawing: exact pixels, and no GL driver state for the leak checker to report.
+    eng->setRenderer(engine::SdlRenderer::createHeadless(options.windowSize, engine::SdlRenderer::Headless::Software));
     eng->director().setAnimationInterval(0.025);
     eng->texts().load("strings.plist");
     driver = std::make_unique<engine::Driver>(*eng);

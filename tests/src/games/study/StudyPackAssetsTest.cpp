@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/driver/Driver.h"
+#include "engine/render/sdl/SdlRenderer.h"
 #include "games/study/Game622RecordSence.h"
 #include "games/study/Game622WriteSence.h"
 #include "games/study/GameSence404Record.h"
@@ -31,6 +32,8 @@ class StudyPackAssetsTest : public ::testing::Test {
     options.assetRoots = {pack};
     options.dataDir = dataDir;
     eng = std::make_unique<engine::Engine>(options);
+    // Software drawing: exact pixels, and no GL driver state for the leak checker to report.
+    eng->setRenderer(engine::SdlRenderer::createHeadless(options.windowSize, engine::SdlRenderer::Headless::Software));
     eng->texts().load("strings.plist");
     // The loading screen leaves this one in the texture cache.
     eng->textures().load("btn_fallback.png");
