@@ -22,7 +22,9 @@ RefPtr<Scene> Game301GateSence::createScene(int item) {
   return sceneWithLayer<Game301GateSence>();
 }
 
-RefPtr<Game301GateSence> Game301GateSence::create() { return createSenceLayer<Game301GateSence>(); }
+RefPtr<Game301GateSence> Game301GateSence::create() {
+  return createSenceLayer<Game301GateSence>();
+}
 
 bool Game301GateSence::initSence() {
   Audio& audio = current().audio();

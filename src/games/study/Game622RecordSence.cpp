@@ -35,7 +35,9 @@ RefPtr<Scene> Game622RecordSence::createScene(int item) {
   return sceneWithLayer<Game622RecordSence>();
 }
 
-RefPtr<Game622RecordSence> Game622RecordSence::create() { return createSenceLayer<Game622RecordSence>(); }
+RefPtr<Game622RecordSence> Game622RecordSence::create() {
+  return createSenceLayer<Game622RecordSence>();
+}
 
 Game622RecordSence::Game622RecordSence() : RecordListSence(kLayout) {}
 
@@ -48,9 +50,15 @@ void Game622RecordSence::addModel(ui::Layout* card, const SqliteRow& row) {
   card->addChild(label.get());
 }
 
-std::string Game622RecordSence::cardClip(const SqliteRow&) { return ""; }
+std::string Game622RecordSence::cardClip(const SqliteRow&) {
+  return "";
+}
 
-bool Game622RecordSence::deleteRow(SqliteManager& store, int id) { return store.deleteTable_font_game622(id); }
+bool Game622RecordSence::deleteRow(SqliteManager& store, int id) {
+  return store.deleteTable_font_game622(id);
+}
 
 // The word-card study screen is not part of the app yet, so this way back has no screen to open.
-RefPtr<Scene> Game622RecordSence::backScene() { return nullptr; }
+RefPtr<Scene> Game622RecordSence::backScene() {
+  return nullptr;
+}

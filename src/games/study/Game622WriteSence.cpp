@@ -40,7 +40,9 @@ RefPtr<Scene> Game622WriteSence::createScene(int item, int fontIndex) {
   return sceneWithLayer<Game622WriteSence>();
 }
 
-RefPtr<Game622WriteSence> Game622WriteSence::create() { return createSenceLayer<Game622WriteSence>(); }
+RefPtr<Game622WriteSence> Game622WriteSence::create() {
+  return createSenceLayer<Game622WriteSence>();
+}
 
 Game622WriteSence::Game622WriteSence() : HandwritingSence(kLayout) {}
 
@@ -86,7 +88,9 @@ bool Game622WriteSence::insertRecord(SqliteManager& store, const std::string& ti
   return store.insertTable_font_game622(itemNo, currentWriteFontIndex, title, path);
 }
 
-void Game622WriteSence::afterRecord() { changeToNext(); }
+void Game622WriteSence::afterRecord() {
+  changeToNext();
+}
 
 void Game622WriteSence::changeToNext() {
   if (currentWriteFontIndex < fontCount) {
@@ -101,4 +105,6 @@ void Game622WriteSence::changeToNext() {
 }
 
 // The word-card study screen is not part of the app yet, so this way back has no screen to open.
-RefPtr<Scene> Game622WriteSence::backScene() { return nullptr; }
+RefPtr<Scene> Game622WriteSence::backScene() {
+  return nullptr;
+}

@@ -32,14 +32,20 @@ RefPtr<Scene> GameSence301::createScene(int characterId, bool autoPlay) {
   return sceneWithLayer<GameSence301>();
 }
 
-RefPtr<GameSence301> GameSence301::create() { return createSenceLayer<GameSence301>(); }
+RefPtr<GameSence301> GameSence301::create() {
+  return createSenceLayer<GameSence301>();
+}
 
 GameSence301::GameSence301() = default;
 GameSence301::~GameSence301() = default;
 
-int GameSence301::getNextId() { return id > Game301GateSence::characterCount - 1 ? 1 : id + 1; }
+int GameSence301::getNextId() {
+  return id > Game301GateSence::characterCount - 1 ? 1 : id + 1;
+}
 
-int GameSence301::getPrevId() { return id < 2 ? Game301GateSence::characterCount : id - 1; }
+int GameSence301::getPrevId() {
+  return id < 2 ? Game301GateSence::characterCount : id - 1;
+}
 
 bool GameSence301::initSence() {
   Audio& audio = current().audio();
@@ -138,7 +144,9 @@ void GameSence301::update(float) {
   if (isAutoPlay && !current().audio().isMusicPlaying()) turnPage(getNextId(), true);
 }
 
-void GameSence301::playWord() { playSpokenClip(formatName("game301_", id, ".mp3")); }
+void GameSence301::playWord() {
+  playSpokenClip(formatName("game301_", id, ".mp3"));
+}
 
 void GameSence301::turnPage(int toId, bool forward) {
   unscheduleUpdate();
@@ -157,7 +165,8 @@ bool GameSence301::onTouchBegan(Touch* touch) {
     Node* node;
     float k;
   };
-  for (const Pulse& pulse : {Pulse{picSprite, picScale}, Pulse{animSprite, animScale}, Pulse{pinyinLabel, pinyinScale}}) {
+  for (const Pulse& pulse :
+       {Pulse{picSprite, picScale}, Pulse{animSprite, animScale}, Pulse{pinyinLabel, pinyinScale}}) {
     if (!hits(pulse.node, p)) continue;
     scaleOnce(pulse.node, pulse.k);
     playWord();

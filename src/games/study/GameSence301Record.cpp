@@ -33,7 +33,9 @@ RefPtr<Scene> GameSence301Record::createScene(int characterId) {
   return sceneWithLayer<GameSence301Record>();
 }
 
-RefPtr<GameSence301Record> GameSence301Record::create() { return createSenceLayer<GameSence301Record>(); }
+RefPtr<GameSence301Record> GameSence301Record::create() {
+  return createSenceLayer<GameSence301Record>();
+}
 
 GameSence301Record::GameSence301Record() : RecordListSence(kLayout) {}
 
@@ -45,6 +47,10 @@ std::string GameSence301Record::cardClip(const SqliteRow& row) {
   return formatName("game301_", integerOf(row, "font_index"), ".mp3");
 }
 
-bool GameSence301Record::deleteRow(SqliteManager& store, int id) { return store.deleteTable_font_game301(id); }
+bool GameSence301Record::deleteRow(SqliteManager& store, int id) {
+  return store.deleteTable_font_game301(id);
+}
 
-RefPtr<Scene> GameSence301Record::backScene() { return GameSence301::createScene(fromId, false); }
+RefPtr<Scene> GameSence301Record::backScene() {
+  return GameSence301::createScene(fromId, false);
+}

@@ -32,7 +32,9 @@ RefPtr<Scene> GameSence301Write::createScene(int characterId) {
   return sceneWithLayer<GameSence301Write>();
 }
 
-RefPtr<GameSence301Write> GameSence301Write::create() { return createSenceLayer<GameSence301Write>(); }
+RefPtr<GameSence301Write> GameSence301Write::create() {
+  return createSenceLayer<GameSence301Write>();
+}
 
 GameSence301Write::GameSence301Write() : HandwritingSence(kLayout) {}
 
@@ -51,4 +53,6 @@ void GameSence301Write::afterRecord() {
   leaveFor(GameSence301Record::createScene(id), SenceTransition::Fade);
 }
 
-RefPtr<Scene> GameSence301Write::backScene() { return GameSence301::createScene(id, false); }
+RefPtr<Scene> GameSence301Write::backScene() {
+  return GameSence301::createScene(id, false);
+}

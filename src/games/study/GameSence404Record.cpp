@@ -35,7 +35,9 @@ RefPtr<Scene> GameSence404Record::createScene(int group, int item) {
   return sceneWithLayer<GameSence404Record>();
 }
 
-RefPtr<GameSence404Record> GameSence404Record::create() { return createSenceLayer<GameSence404Record>(); }
+RefPtr<GameSence404Record> GameSence404Record::create() {
+  return createSenceLayer<GameSence404Record>();
+}
 
 GameSence404Record::GameSence404Record() : RecordListSence(kLayout) {}
 
@@ -49,7 +51,11 @@ std::string GameSence404Record::cardClip(const SqliteRow& row) {
   return GameSence404Write::itemPicture(integerOf(row, "font_type"), integerOf(row, "font_index"), "_1.mp3");
 }
 
-bool GameSence404Record::deleteRow(SqliteManager& store, int id) { return store.deleteTable_font_game404(id); }
+bool GameSence404Record::deleteRow(SqliteManager& store, int id) {
+  return store.deleteTable_font_game404(id);
+}
 
 // The pinyin study card is not part of the app yet, so this way back has no screen to open.
-RefPtr<Scene> GameSence404Record::backScene() { return nullptr; }
+RefPtr<Scene> GameSence404Record::backScene() {
+  return nullptr;
+}

@@ -34,7 +34,9 @@ RefPtr<Scene> GameSence404Write::createScene(int group, int item) {
   return sceneWithLayer<GameSence404Write>();
 }
 
-RefPtr<GameSence404Write> GameSence404Write::create() { return createSenceLayer<GameSence404Write>(); }
+RefPtr<GameSence404Write> GameSence404Write::create() {
+  return createSenceLayer<GameSence404Write>();
+}
 
 GameSence404Write::GameSence404Write() : HandwritingSence(kLayout) {}
 
@@ -61,4 +63,6 @@ void GameSence404Write::afterRecord() {
 }
 
 // The pinyin study card is not part of the app yet, so this way back has no screen to open.
-RefPtr<Scene> GameSence404Write::backScene() { return nullptr; }
+RefPtr<Scene> GameSence404Write::backScene() {
+  return nullptr;
+}

@@ -85,8 +85,7 @@ void RecordListSence::addCard(int tag, const SqliteRow& row) {
   listView->pushBackItem(card.get());
 
   const auto title = row.find("font_title");
-  RefPtr<Label> label =
-      Label::createWithTTF(title == row.end() ? "" : title->second, "fonts/huawenyuanti.ttf", 24);
+  RefPtr<Label> label = Label::createWithTTF(title == row.end() ? "" : title->second, "fonts/huawenyuanti.ttf", 24);
   label->setPosition(card->pointAtPercent(43, 94));
   label->setAnchorPoint({0.5f, 0.5f});
   label->setTextColor({255, 255, 255});

@@ -31,7 +31,8 @@ class HandwritingStrokeTest : public StudyFixture {
     std::vector<Vec2> points;
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x)
-        if (image.pixel(x, y).a > 128) points.push_back({static_cast<float>(x), static_cast<float>(image.height() - 1 - y)});
+        if (image.pixel(x, y).a > 128)
+          points.push_back({static_cast<float>(x), static_cast<float>(image.height() - 1 - y)});
     return points;
   }
 

@@ -108,8 +108,8 @@ TEST_F(HandwritingVariantsTest, TheWordCardsWriteEachCharacterOfTheWordThenListT
 
 TEST_F(HandwritingVariantsTest, TheWordCardModelIsTheStrokeOrderGifWhenThePackHasOne) {
   // A one-frame 1 x 1 GIF for 红 (U+7EA2).
-  static const unsigned char gif[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF,
-                                      0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0, 0x3B};
+  static const unsigned char gif[] = {'G',  'I',  'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0,    0,    0, 0xFF, 0xFF,
+                                      0xFF, 0x2C, 0,   0,   0,   0,   1, 0, 1, 0, 0,    2, 2, 0x44, 0x01, 0, 0x3B};
   std::filesystem::create_directories(root + "/assets/bihua");
   std::ofstream(root + "/assets/bihua/7EA2.gif", std::ios::binary)
       .write(reinterpret_cast<const char*>(gif), sizeof gif);

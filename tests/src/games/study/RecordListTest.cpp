@@ -183,8 +183,7 @@ TEST_F(RecordListTest, TappingACardReadsItsCharacterOnTheMusicChannel) {
   driver->tapNode(buttonOf(list->card(1), "game301_gate_listbg.png"));
   EXPECT_EQ(eng->events().takeNew(), (std::vector<std::string>{"sound music game301_9.mp3 once"}));
   driver->tapNode(buttonOf(list->card(2), "game301_gate_listbg.png"));
-  EXPECT_EQ(eng->events().takeNew(),
-            (std::vector<std::string>{"sound music-stop", "sound music game301_8.mp3 once"}));
+  EXPECT_EQ(eng->events().takeNew(), (std::vector<std::string>{"sound music-stop", "sound music game301_8.mp3 once"}));
 }
 
 TEST_F(RecordListTest, TheWayBackLeadsToTheStudyPageItWasOpenedFrom) {

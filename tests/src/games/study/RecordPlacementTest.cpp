@@ -26,7 +26,9 @@ struct Variant {
   float writingScale;
 };
 
-void PrintTo(const Variant& v, std::ostream* os) { *os << v.name; }
+void PrintTo(const Variant& v, std::ostream* os) {
+  *os << v.name;
+}
 
 // On a window whose shape is not 800 x 480, a stroke saved on the handwriting screen must show on
 // the miniature board of the record list where it lay on the real board.
@@ -79,16 +81,14 @@ TEST_P(RecordPlacementTest, TheSavedStrokesLieOnTheMiniatureBoardWhereTheyWereDr
   EXPECT_NEAR(whole.size.height, v.writingScale * 500, 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryGame, RecordPlacementTest,
-    ::testing::Values(
-        Variant{"characters", [] { return GameSence301Write::createScene(3); }, "GameSence301Record",
-                "game301write_userbg.png", 0.375f},
-        Variant{"pinyin", [] { return GameSence404Write::createScene(1, 2); }, "GameSence404Record",
-                "game404write_userbg.png", 0.4f},
-        Variant{"wordCards", [] { return Game622WriteSence::createScene(5, 1); }, "Game622RecordSence",
-                "game622_write_userbg.png", 0.41f}),
-    [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryGame, RecordPlacementTest,
+                         ::testing::Values(Variant{"characters", [] { return GameSence301Write::createScene(3); },
+                                                   "GameSence301Record", "game301write_userbg.png", 0.375f},
+                                           Variant{"pinyin", [] { return GameSence404Write::createScene(1, 2); },
+                                                   "GameSence404Record", "game404write_userbg.png", 0.4f},
+                                           Variant{"wordCards", [] { return Game622WriteSence::createScene(5, 1); },
+                                                   "Game622RecordSence", "game622_write_userbg.png", 0.41f}),
+                         [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace study_test

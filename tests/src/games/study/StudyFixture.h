@@ -15,10 +15,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/driver/Driver.h"
-#include "engine/render/sdl/SdlRenderer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "store/SqliteManager.h"
 
@@ -72,10 +72,10 @@ class StudyFixture : public ::testing::Test {
   // The texts the screens read; a test may add more before SetUp through `extraTexts`.
   void writeTexts() {
     std::map<std::string, std::string> texts = {
-        {"write_record", "我的书写"},     {"write_record2", "拼音书写"},   {"game301_py_3", "sān"},
-        {"game301_bushou", "部首："},      {"game301_bihua", "笔画："},     {"game301_zuci", "组词："},
-        {"game301_bs_3", "一"},           {"game301_bh_3", "3"},           {"game301_ci_3", "三天"},
-        {"game622_objcn_2", "红苹果"},     {"game622_objcn_5", "猫"},
+        {"write_record", "我的书写"},  {"write_record2", "拼音书写"}, {"game301_py_3", "sān"},
+        {"game301_bushou", "部首："},  {"game301_bihua", "笔画："},   {"game301_zuci", "组词："},
+        {"game301_bs_3", "一"},        {"game301_bh_3", "3"},         {"game301_ci_3", "三天"},
+        {"game622_objcn_2", "红苹果"}, {"game622_objcn_5", "猫"},
     };
     for (const auto& [k, v] : extraTexts) texts[k] = v;
     std::ofstream out(root + "/assets/strings.plist");
@@ -87,21 +87,36 @@ class StudyFixture : public ::testing::Test {
   // Every picture the screens place, as plain rectangles of roughly their real sizes.
   void addPictures() {
     const std::pair<const char*, engine::Size> sized[] = {
-        {"game301write_userbg.png", {380, 380}}, {"game404write_userbg.png", {400, 400}},
-        {"game622_write_userbg.png", {420, 420}}, {"game301write_btn_clear.png", {250, 120}},
-        {"game301write_btn_save.png", {250, 120}}, {"game404write_btn_clear.png", {220, 100}},
-        {"game404write_btn_save.png", {220, 100}}, {"game622_write_btn_clear.png", {180, 80}},
-        {"game622_write_btn_save.png", {180, 80}}, {"game622_write_btn_back.png", {180, 80}},
-        {"btn_fallback.png", {80, 80}},           {"btn_fallback2.png", {80, 80}},
-        {"btn_fallback3.png", {80, 80}},          {"btn_fallback4.png", {80, 80}},
-        {"game301_gate_listbg.png", {300, 700}},  {"game404record_listbg.png", {300, 700}},
-        {"game622_record_listbg.png", {300, 700}}, {"game301record_list_btn_del.png", {60, 60}},
-        {"game404record_list_btn_del.png", {60, 60}}, {"game622_record_list_btn_del.png", {60, 60}},
-        {"game301_game_btn_write.png", {200, 90}}, {"game301_game_btn_record.png", {200, 90}},
-        {"gamebaby_btn_prev.png", {80, 80}},      {"gamebaby_btn_next.png", {80, 80}},
-        {"game301_3_pic.png", {250, 250}},        {"game301_3_anim1.png", {200, 200}},
-        {"o1.png", {100, 100}},                   {"o2.png", {100, 100}},
-        {"o3.png", {100, 100}},                   {"o4.png", {100, 100}},
+        {"game301write_userbg.png", {380, 380}},
+        {"game404write_userbg.png", {400, 400}},
+        {"game622_write_userbg.png", {420, 420}},
+        {"game301write_btn_clear.png", {250, 120}},
+        {"game301write_btn_save.png", {250, 120}},
+        {"game404write_btn_clear.png", {220, 100}},
+        {"game404write_btn_save.png", {220, 100}},
+        {"game622_write_btn_clear.png", {180, 80}},
+        {"game622_write_btn_save.png", {180, 80}},
+        {"game622_write_btn_back.png", {180, 80}},
+        {"btn_fallback.png", {80, 80}},
+        {"btn_fallback2.png", {80, 80}},
+        {"btn_fallback3.png", {80, 80}},
+        {"btn_fallback4.png", {80, 80}},
+        {"game301_gate_listbg.png", {300, 700}},
+        {"game404record_listbg.png", {300, 700}},
+        {"game622_record_listbg.png", {300, 700}},
+        {"game301record_list_btn_del.png", {60, 60}},
+        {"game404record_list_btn_del.png", {60, 60}},
+        {"game622_record_list_btn_del.png", {60, 60}},
+        {"game301_game_btn_write.png", {200, 90}},
+        {"game301_game_btn_record.png", {200, 90}},
+        {"gamebaby_btn_prev.png", {80, 80}},
+        {"gamebaby_btn_next.png", {80, 80}},
+        {"game301_3_pic.png", {250, 250}},
+        {"game301_3_anim1.png", {200, 200}},
+        {"o1.png", {100, 100}},
+        {"o2.png", {100, 100}},
+        {"o3.png", {100, 100}},
+        {"o4.png", {100, 100}},
     };
     for (const auto& [name, size] : sized) picture(name, static_cast<int>(size.width), static_cast<int>(size.height));
     // A 4 x 4 brush is one pixel at the brush's factor of 0.25 on an 800 x 480 window.

@@ -17,7 +17,12 @@ TEST(Int2Str, WritesPlainDecimalDigits) {
   const struct {
     int value;
     const char* text;
-  } cases[] = {{0, "0"}, {7, "7"}, {98, "98"}, {1000000, "1000000"}, {-5, "-5"}, {INT_MAX, "2147483647"},
+  } cases[] = {{0, "0"},
+               {7, "7"},
+               {98, "98"},
+               {1000000, "1000000"},
+               {-5, "-5"},
+               {INT_MAX, "2147483647"},
                {INT_MIN, "-2147483648"}};
   for (const auto& c : cases) EXPECT_EQ(int2str(c.value), c.text) << c.value;
 }

@@ -33,9 +33,7 @@ class StudyPageTest : public StudyFixture {
 };
 
 TEST(StudyPageIds, TheNeighboursWrapBetween98And1) {
-  const struct {
-    int id, next, prev;
-  } cases[] = {{1, 2, 98}, {2, 3, 1}, {50, 51, 49}, {97, 98, 96}, {98, 1, 97}};
+  const struct { int id, next, prev; } cases[] = {{1, 2, 98}, {2, 3, 1}, {50, 51, 49}, {97, 98, 96}, {98, 1, 97}};
   const int saved = GameSence301::id;
   for (const auto& c : cases) {
     GameSence301::id = c.id;
@@ -90,8 +88,7 @@ TEST_F(StudyPageTest, TappingThePictureRestartsTheReadingAndPulsesIt) {
   driver->advance(1.05);
   eng->events().takeNew();
   driver->press({30, 45});
-  EXPECT_EQ(eng->events().takeNew(),
-            (std::vector<std::string>{"sound music-stop", "sound music game301_3.mp3 once"}));
+  EXPECT_EQ(eng->events().takeNew(), (std::vector<std::string>{"sound music-stop", "sound music game301_3.mp3 once"}));
   engine::Node* picture = driver->findPicture("game301_3_pic.png");
   ASSERT_NE(picture, nullptr);
   driver->frame();
