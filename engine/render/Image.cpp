@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <new>
 
 #include "engine/render/sdl/SurfaceImage.h"
 
@@ -38,7 +39,12 @@ Image Image::decode(const std::string& bytes) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return {};
   SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-  Image img = imageFromSurface(loaded);
+  Image img;
+  try {
+    img = imageFromSurface(loaded);
+  } catch (const std::bad_alloc&) {
+    // A picture too large to hold is as good as a broken one.
+  }
   if (loaded) SDL_FreeSurface(loaded);
   return img;
 }

@@ -1,5 +1,9 @@
 #include "engine/render/ImageLoader.h"
 
+#include <SDL.h>
+
+#include <exception>
+
 namespace engine {
 
 ImageLoader::ImageLoader(unsigned threads) {
@@ -30,12 +34,18 @@ void ImageLoader::run() {
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-      if (stopping_) return;
+      if (stopping_) break;
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
-    job();
+    try {
+      job();
+    } catch (const std::exception&) {
+      // A job that throws ends alone; the thread goes on with the next.
+    }
   }
+  // SDL keeps an error buffer per thread that decoded with it; threads it did not start must free it.
+  SDL_TLSCleanup();
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/render/sdl/SdlRenderer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cmath>
 #include <cstring>
@@ -35,7 +37,6 @@ struct SdlRenderer::Device {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   bool software = false;
-  bool ownsVideo = false;
   bool window = false;
   SDL_BlendMode premultiplied = SDL_BLENDMODE_BLEND;
   std::unordered_set<SdlTextureBackend*> live;
@@ -65,7 +66,6 @@ SdlRenderer::Device::~Device() {
   renderer = nullptr;
   if (surface) SDL_FreeSurface(surface);
   if (ownedWindow) SDL_DestroyWindow(ownedWindow);
-  if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 namespace {
@@ -80,11 +80,33 @@ SdlTextureBackend::~SdlTextureBackend() {
   device->live.erase(this);
 }
 
+// The video subsystem stays up for the rest of the process once a headless renderer has started
+// it: taking it down unloads the GL driver, which keeps allocations it never frees, and starting
+// it again for every renderer costs more than the renderer itself.
+bool startVideo() {
+  static const bool started = [] {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }();
+  return started;
+}
+
+// Mesa unloads its GL driver when the process exits and leaves the driver's lifetime allocations
+// behind unreachable, so leak checkers blame them on us; once loaded, the driver stays mapped.
+void keepGlDriverLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const std::string path = info->dlpi_name ? info->dlpi_name : "";
+        for (const char* part : {"/dri/", "/libGL", "/libEGL", "/libglapi", "/libLLVM", "/libgbm"})
+          if (path.find(part) != std::string::npos) dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+
 std::shared_ptr<SdlRenderer::Device> openGlDevice(Size size) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  if (!startVideo()) return nullptr;
   auto d = std::make_shared<SdlRenderer::Device>();
-  d->ownsVideo = true;
   SdlRenderer::requestContextAttributes();
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   d->ownedWindow = SDL_CreateWindow("tintaroo", 0, 0, static_cast<int>(size.width), static_cast<int>(size.height),
@@ -95,6 +117,7 @@ std::shared_ptr<SdlRenderer::Device> openGlDevice(Size size) {
   if (!d->renderer) return nullptr;
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(d->renderer, &info) != 0 || std::strcmp(info.name, "opengl") != 0) return nullptr;
+  keepGlDriverLoaded();
   return d;
 }
 
@@ -142,6 +165,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
   d->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!d->renderer) d->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!d->renderer) return nullptr;
+  keepGlDriverLoaded();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(d->renderer, &w, &h);
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(d), w, h));

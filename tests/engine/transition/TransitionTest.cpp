@@ -114,8 +114,9 @@ TEST_P(Transitions, ANewTransitionDuringOneReplacesItCleanly) {
   Director& director = t_->engine.director();
   director.runWithScene(filled("red.png"));
   t_->engine.frame(0.025f);
-  director.replaceScene(kind().make(1.0f, filled("green.png")));
-  runTo(static_cast<TransitionScene*>(director.runningScene()), 0.3f);
+  RefPtr<TransitionScene> first = kind().make(1.0f, filled("green.png"));
+  director.replaceScene(first);
+  runTo(first.get(), 0.3f);
   captureFrame(t_->engine);
   RefPtr<Scene> last = filled("red.png");
   director.replaceScene(kind().make(0.5f, last));
