@@ -64,6 +64,21 @@ TEST_F(StudyPageTest, ReadsTheCharacterOnceOnTheFirstTick) {
   EXPECT_TRUE(clips().empty());
 }
 
+TEST_F(StudyPageTest, TheStrokeAnimationLoopsThroughTheFramesTheTextTableCounts) {
+  picture("game301_3_anim2.png", 200, 200);
+  picture("game301_3_anim3.png", 200, 200);
+  open(3);
+  engine::Node* anim = driver->findPicture("game301_3_anim1.png");
+  ASSERT_NE(anim, nullptr);
+  const auto shown = [anim] { return static_cast<engine::Sprite*>(anim)->pictureName(); };
+  driver->advance(0.65);
+  EXPECT_EQ(shown(), "game301_3_anim2.png");
+  driver->advance(0.6);
+  EXPECT_EQ(shown(), "game301_3_anim3.png");
+  driver->advance(0.6);
+  EXPECT_EQ(shown(), "game301_3_anim1.png");
+}
+
 TEST_F(StudyPageTest, TheArrowsTurnThePageAndWrapEachPageReadOnItsFirstTick) {
   const struct {
     int from;
