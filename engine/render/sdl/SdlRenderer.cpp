@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <unordered_set>
@@ -221,6 +222,7 @@ int SdlRenderer::blendFor(BlendMode mode) const {
 }
 
 SDL_Texture* SdlRenderer::sdlTexture(Texture* texture) {
+  assert(std::this_thread::get_id() == thread_ && "textures upload on the main thread only");
   if (auto* b = static_cast<SdlTextureBackend*>(texture->backend(device_.get()))) return b->texture;
   const Image& img = texture->pendingPixels();
   if (img.empty()) return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -68,6 +69,8 @@ class SdlRenderer final : public Renderer {
   int blendFor(BlendMode mode) const;
 
   std::shared_ptr<Device> device_;
+  // Every call into SDL's renderer happens on the thread that made it.
+  std::thread::id thread_ = std::this_thread::get_id();
   int width_;
   int height_;
   std::vector<Layer> layers_;

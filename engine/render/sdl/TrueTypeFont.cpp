@@ -30,10 +30,23 @@ std::string encodeUtf8(const std::u32string& text) {
 
 TrueTypeFont::TrueTypeFont(std::vector<TTF_Font*> faces, std::shared_ptr<void> session)
     : faces_(std::move(faces)), session_(std::move(session)) {
-  for (TTF_Font* f : faces_) {
-    ascent_ = std::max(ascent_, TTF_FontAscent(f));
-    descent_ = std::max(descent_, -TTF_FontDescent(f));
+  if (faces_.empty()) return;
+  TTF_Font* first = faces_.front();
+  ascent_ = TTF_FontAscent(first);
+  descent_ = -TTF_FontDescent(first);
+  // Chinese faces declare lines far taller than their ink, so a fallback face counts by the ink of
+  // a full-height character; the line is then as tall as the first face spaces its lines, or as
+  // its glyphs and the fallback's ink need, whichever is more.
+  for (size_t i = 1; i < faces_.size(); ++i) {
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(faces_[i], U'国', &minx, &maxx, &miny, &maxy, &advance) != 0 || maxy <= miny) {
+      maxy = TTF_FontAscent(faces_[i]);
+      miny = TTF_FontDescent(faces_[i]);
+    }
+    ascent_ = std::max(ascent_, maxy + 1);
+    descent_ = std::max(descent_, -miny);
   }
+  lineHeight_ = std::max(TTF_FontLineSkip(first), ascent_ + descent_);
 }
 
 TrueTypeFont::~TrueTypeFont() {

@@ -12,14 +12,15 @@ struct _TTF_Font;
 namespace engine {
 
 // A chain of SDL_ttf faces at one size: each character is set in the first face that draws it
-// (a glyph with ink, not only a claim in the face's character map). Main thread only.
+// (a glyph with ink, not only a claim in the face's character map), all on one baseline. Main
+// thread only.
 class TrueTypeFont final : public Font {
  public:
   // Takes the faces (closed on destruction); `session` keeps SDL_ttf initialised meanwhile.
   TrueTypeFont(std::vector<_TTF_Font*> faces, std::shared_ptr<void> session);
   ~TrueTypeFont() override;
 
-  int lineHeight() const override { return ascent_ + descent_; }
+  int lineHeight() const override { return lineHeight_; }
   int measure(const std::u32string& text) const override;
   void draw(const std::u32string& text, Image& canvas, int x, int y) const override;
 
@@ -37,8 +38,10 @@ class TrueTypeFont final : public Font {
 
   std::vector<_TTF_Font*> faces_;
   std::shared_ptr<void> session_;
+  // The baseline's depth below a line's top, the ink below it, and the line's height.
   int ascent_ = 0;
   int descent_ = 0;
+  int lineHeight_ = 0;
   mutable std::unordered_map<char32_t, size_t> faceOf_;
 };
 

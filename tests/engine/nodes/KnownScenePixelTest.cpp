@@ -29,8 +29,8 @@ void writeBitmapFont(fixtures::TestEngine& t) {
 }
 
 // What the scene shows: a blue background; a 20 x 20 four-colour picture scaled by 2, turned a
-// quarter clockwise and tinted yellow at (50, 60); a red Chinese label wrapped in a 60-wide box;
-// a green bitmap-font "12".
+// quarter clockwise and tinted yellow at (50, 60); a red Chinese label of six characters wrapped
+// two to a line, its top-left at (95, 110); a green bitmap-font "12".
 Image drawKnownScene(fixtures::TestEngine& t) {
   fixtures::writePng(t.asset("bg.png"), fixtures::solid(160, 120, {0, 0, 255, 255}));
   fixtures::writePng(t.asset("four.png"), fixtures::quadrants(20, 20));
@@ -45,7 +45,8 @@ Image drawKnownScene(fixtures::TestEngine& t) {
   four->setRotation(90);
   four->setColor({255, 255, 0});
   scene->addChild(four.get());
-  RefPtr<Label> han = Label::createWithSystemFont("你好你好你好", "Arial", 20, {60, 0});
+  const float one = Label::createWithSystemFont("你", "Arial", 20)->contentSize().width;
+  RefPtr<Label> han = Label::createWithSystemFont("你好你好你好", "Arial", 20, {one * 2.5f, 0});
   han->setColor({255, 0, 0});
   han->setAnchorPoint({0, 1});
   han->setPosition(95, 110);
@@ -57,7 +58,8 @@ Image drawKnownScene(fixtures::TestEngine& t) {
   scene->addChild(digits.get());
   t.engine.director().runWithScene(scene);
   EXPECT_EQ(digits->contentSize(), (Size{16, 12}));
-  EXPECT_GE(han->contentSize().height, 3 * 18);
+  const float line = Label::createWithSystemFont("你", "Arial", 20)->contentSize().height;
+  EXPECT_EQ(han->contentSize().height, 3 * line);
   return captureFrame(t.engine);
 }
 
@@ -86,10 +88,13 @@ TEST_P(KnownScene, ShowsEachPartWhereItWasPut) {
   EXPECT_TRUE(near(at(frame, 62, 48), {0, 255, 0, 255}, 8)) << show(at(frame, 62, 48));
   EXPECT_TRUE(near(at(frame, 38, 48), {255, 255, 0, 255}, 8)) << show(at(frame, 38, 48));
   EXPECT_TRUE(near(at(frame, 50, 84), {0, 0, 255, 255}, 0)) << "the sprite spans 40 x 40";
-  // Red ink on each of the label's three lines, none to the right of its box.
-  for (int line = 0; line < 3; ++line)
-    EXPECT_GT(countNear(frame, {95, 110.0f - 20 * (line + 1), 60, 18}, {255, 0, 0, 255}, 60), 10) << line;
-  EXPECT_EQ(countNear(frame, {156, 40, 4, 70}, {255, 0, 0, 255}, 60), 0);
+  // Red ink on each of the label's three lines, none below them or to the right of its box.
+  const int line = static_cast<int>(Label::createWithSystemFont("你", "Arial", 20)->contentSize().height);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_GT(countNear(frame, {95, 110.0f - line * (i + 1), 50, static_cast<float>(line)}, {255, 0, 0, 255}, 60), 10)
+        << i;
+  EXPECT_EQ(countNear(frame, {95, 30, 60, 110.0f - 3 * line - 30}, {255, 0, 0, 255}, 60), 0);
+  EXPECT_EQ(countNear(frame, {150, 40, 10, 70}, {255, 0, 0, 255}, 60), 0);
   // The digits: '1' at x 110..117, '2' kerned to start at 110 + 9 - 1 + 1 = 119.
   EXPECT_TRUE(near(at(frame, 113, 15), {0, 255, 0, 255}, 0)) << show(at(frame, 113, 15));
   EXPECT_TRUE(near(at(frame, 121, 15), {0, 255, 0, 255}, 0)) << show(at(frame, 121, 15));
