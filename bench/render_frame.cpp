@@ -32,8 +32,9 @@ Image picture(int w, int h, uint8_t shade) {
   Image img(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      img.setPixel(x, y, {shade, static_cast<uint8_t>(x * 255 / w), static_cast<uint8_t>(y * 255 / h),
-                          static_cast<uint8_t>((x + y) % 7 ? 255 : 128)});
+      img.setPixel(x, y,
+                   {shade, static_cast<uint8_t>(x * 255 / w), static_cast<uint8_t>(y * 255 / h),
+                    static_cast<uint8_t>((x + y) % 7 ? 255 : 128)});
   return img;
 }
 
@@ -42,7 +43,8 @@ struct Assets {
     dir = std::filesystem::temp_directory_path() / ("tintaroo-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     write("bg.png", picture(static_cast<int>(size.width), static_cast<int>(size.height), 40));
-    for (int i = 1; i <= 4; ++i) write("fly" + std::to_string(i) + ".png", picture(64, 64, static_cast<uint8_t>(60 * i)));
+    for (int i = 1; i <= 4; ++i)
+      write("fly" + std::to_string(i) + ".png", picture(64, 64, static_cast<uint8_t>(60 * i)));
   }
   ~Assets() { std::filesystem::remove_all(dir); }
   void write(const std::string& name, const Image& img) {
@@ -116,7 +118,8 @@ struct RawScene {
     if (window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   SDL_Texture* upload(const Image& img) {
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width(), img.height());
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width(), img.height());
     SDL_UpdateTexture(t, nullptr, img.data(), img.width() * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);  // as the engine draws pictures by default

@@ -26,7 +26,8 @@ Image canvas(bool busy) {
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x) {
       if (busy) {
-        img.setPixel(x, y, {static_cast<uint8_t>(x ^ y), static_cast<uint8_t>(x * 3), static_cast<uint8_t>(y * 5), 255});
+        img.setPixel(x, y,
+                     {static_cast<uint8_t>(x ^ y), static_cast<uint8_t>(x * 3), static_cast<uint8_t>(y * 5), 255});
       } else {
         const bool stroke = std::abs((x - 640) * (x - 640) / 400 + (y - 384) - 100) < 12 || std::abs(x - y - 200) < 10;
         if (stroke) img.setPixel(x, y, {0, 0, 0, 255});
@@ -43,8 +44,13 @@ std::string spngWith(const Image& img, int level, int filter) {
     spng_set_option(ctx, SPNG_IMG_COMPRESSION_LEVEL, level);
     spng_set_option(ctx, SPNG_FILTER_CHOICE, filter);
   }
-  spng_ihdr ihdr{static_cast<uint32_t>(img.width()), static_cast<uint32_t>(img.height()), 8,
-                 SPNG_COLOR_TYPE_TRUECOLOR_ALPHA, 0, 0, 0};
+  spng_ihdr ihdr{static_cast<uint32_t>(img.width()),
+                 static_cast<uint32_t>(img.height()),
+                 8,
+                 SPNG_COLOR_TYPE_TRUECOLOR_ALPHA,
+                 0,
+                 0,
+                 0};
   spng_set_ihdr(ctx, &ihdr);
   spng_encode_image(ctx, img.data(), img.byteSize(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
   size_t len = 0;
@@ -108,14 +114,30 @@ void encodeBench(benchmark::State& state) {
   state.counters["kB"] = static_cast<double>(bytes) / 1024;
 }
 
-std::string kept(const Image& img) { return engine::encodePng(img); }
-std::string spngDefaults(const Image& img) { return spngWith(img, -1, 0); }
-std::string spngSub(const Image& img) { return spngWith(img, 1, SPNG_FILTER_CHOICE_SUB); }
-std::string spngUp(const Image& img) { return spngWith(img, 1, SPNG_FILTER_CHOICE_UP); }
-std::string spngNone(const Image& img) { return spngWith(img, 1, SPNG_FILTER_CHOICE_NONE); }
-std::string libpngSub(const Image& img) { return libpngWith(img, PNG_FILTER_SUB); }
-std::string libpngUp(const Image& img) { return libpngWith(img, PNG_FILTER_UP); }
-std::string libpngNone(const Image& img) { return libpngWith(img, PNG_FILTER_NONE); }
+std::string kept(const Image& img) {
+  return engine::encodePng(img);
+}
+std::string spngDefaults(const Image& img) {
+  return spngWith(img, -1, 0);
+}
+std::string spngSub(const Image& img) {
+  return spngWith(img, 1, SPNG_FILTER_CHOICE_SUB);
+}
+std::string spngUp(const Image& img) {
+  return spngWith(img, 1, SPNG_FILTER_CHOICE_UP);
+}
+std::string spngNone(const Image& img) {
+  return spngWith(img, 1, SPNG_FILTER_CHOICE_NONE);
+}
+std::string libpngSub(const Image& img) {
+  return libpngWith(img, PNG_FILTER_SUB);
+}
+std::string libpngUp(const Image& img) {
+  return libpngWith(img, PNG_FILTER_UP);
+}
+std::string libpngNone(const Image& img) {
+  return libpngWith(img, PNG_FILTER_NONE);
+}
 
 }  // namespace
 

@@ -44,7 +44,9 @@ void Animate::onAdvance(int64_t micros) {
   show(static_cast<size_t>(std::clamp<int64_t>(index, 0, static_cast<int64_t>(count) - 1)));
 }
 
-void Animate::update(float t) { onAdvance(static_cast<int64_t>(static_cast<double>(t) * durationMicros())); }
+void Animate::update(float t) {
+  onAdvance(static_cast<int64_t>(static_cast<double>(t) * durationMicros()));
+}
 
 RefPtr<Action> Animate::clone() const {
   RefPtr<Animation> copy = Animation::create(animation_->frames(), animation_->delayPerFrame());

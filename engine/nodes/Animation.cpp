@@ -4,7 +4,8 @@
 
 namespace engine {
 
-Animation::Animation(std::vector<RefPtr<SpriteFrame>> frames, float delay) : frames_(std::move(frames)), delay_(delay) {}
+Animation::Animation(std::vector<RefPtr<SpriteFrame>> frames, float delay)
+    : frames_(std::move(frames)), delay_(delay) {}
 
 RefPtr<Animation> Animation::create(std::vector<RefPtr<SpriteFrame>> frames, float delayPerFrame) {
   std::erase_if(frames, [](const RefPtr<SpriteFrame>& f) { return !f; });

@@ -71,6 +71,8 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWindow, uint8_
   renderer.drawQuad(q);
 }
 
-std::string Label::describe() const { return "text=\"" + text_ + "\""; }
+std::string Label::describe() const {
+  return "text=\"" + text_ + "\"";
+}
 
 }  // namespace engine

@@ -42,7 +42,9 @@ void RenderTexture::clear(Color4B c) {
   end();
 }
 
-Image RenderTexture::readPixels() { return current().renderer().readPixels(texture_.get()); }
+Image RenderTexture::readPixels() {
+  return current().renderer().readPixels(texture_.get());
+}
 
 bool RenderTexture::saveToFile(const std::string& name, SaveCallback callback) {
   Engine& e = current();

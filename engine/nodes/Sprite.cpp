@@ -13,7 +13,9 @@ Rect wholeOf(const Texture* t) {
 
 Sprite::Sprite() = default;
 
-RefPtr<Sprite> Sprite::create() { return RefPtr<Sprite>(new Sprite()); }
+RefPtr<Sprite> Sprite::create() {
+  return RefPtr<Sprite>(new Sprite());
+}
 
 RefPtr<Sprite> Sprite::create(const std::string& file) {
   RefPtr<Sprite> s = create();
@@ -38,7 +40,9 @@ RefPtr<Sprite> Sprite::createFromCache(const std::string& name) {
   return s;
 }
 
-RefPtr<Sprite> Sprite::createWithTexture(Texture* texture) { return createWithTexture(texture, wholeOf(texture)); }
+RefPtr<Sprite> Sprite::createWithTexture(Texture* texture) {
+  return createWithTexture(texture, wholeOf(texture));
+}
 
 RefPtr<Sprite> Sprite::createWithTexture(Texture* texture, const Rect& rect) {
   RefPtr<Sprite> s = create();
@@ -92,7 +96,9 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
   show(frame->texture(), frame->rect(), frame->name());
 }
 
-RefPtr<SpriteFrame> Sprite::spriteFrame() const { return SpriteFrame::create(texture_.get(), rect_, picture_); }
+RefPtr<SpriteFrame> Sprite::spriteFrame() const {
+  return SpriteFrame::create(texture_.get(), rect_, picture_);
+}
 
 void Sprite::setAntiAliased(bool on) {
   if (texture_) texture_->setAntiAliased(on);
@@ -111,6 +117,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWindow, uint8
   renderer.drawQuad(q);
 }
 
-std::string Sprite::describe() const { return picture_.empty() ? std::string() : "picture=" + picture_; }
+std::string Sprite::describe() const {
+  return picture_.empty() ? std::string() : "picture=" + picture_;
+}
 
 }  // namespace engine

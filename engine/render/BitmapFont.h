@@ -16,7 +16,8 @@ class BitmapFont final : public Font {
  public:
   // `loadPage` decodes a page file named relative to the .fnt file's folder. Null when the
   // description is not a BMFont text file or a page cannot be had.
-  static std::unique_ptr<BitmapFont> parse(const std::string& fnt, const std::function<Image(const std::string&)>& loadPage);
+  static std::unique_ptr<BitmapFont> parse(const std::string& fnt,
+                                           const std::function<Image(const std::string&)>& loadPage);
 
   int lineHeight() const override { return lineHeight_; }
   int measure(const std::u32string& text) const override;

@@ -11,12 +11,16 @@ void SpriteFrameCache::add(SpriteFrame* frame, const std::string& key) {
   if (frame) frames_[key] = RefPtr<SpriteFrame>(frame);
 }
 
-void SpriteFrameCache::remove(const std::string& key) { frames_.erase(key); }
+void SpriteFrameCache::remove(const std::string& key) {
+  frames_.erase(key);
+}
 
 void SpriteFrameCache::removeFramesOfTexture(const Texture* texture) {
   std::erase_if(frames_, [&](const auto& kv) { return kv.second->texture() == texture; });
 }
 
-void SpriteFrameCache::removeAll() { frames_.clear(); }
+void SpriteFrameCache::removeAll() {
+  frames_.clear();
+}
 
 }  // namespace engine

@@ -6,7 +6,9 @@ namespace engine {
 
 namespace {
 
-bool isBlank(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool isBlank(char32_t c) {
+  return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
 // Scripts written without blanks between words: a line may break before any of their characters.
 bool breaksAnywhere(char32_t c) {

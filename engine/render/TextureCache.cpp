@@ -38,7 +38,8 @@ int64_t TextureCache::stampOf(const std::string& path) const {
   if (path.compare(0, dir.size(), dir) != 0) return 0;
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return 0;
-  return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec + (static_cast<int64_t>(st.st_size) << 1);
+  return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec +
+         (static_cast<int64_t>(st.st_size) << 1);
 }
 
 void TextureCache::reportMissing(const std::string& name) {
@@ -137,14 +138,20 @@ Texture* TextureCache::find(const std::string& key) const {
   return it == textures_.end() ? nullptr : it->second.texture.get();
 }
 
-Texture* TextureCache::addImage(Image image, const std::string& key) { return insert(key, std::move(image), 0); }
+Texture* TextureCache::addImage(Image image, const std::string& key) {
+  return insert(key, std::move(image), 0);
+}
 
-void TextureCache::remove(const std::string& key) { textures_.erase(key); }
+void TextureCache::remove(const std::string& key) {
+  textures_.erase(key);
+}
 
 void TextureCache::remove(const Texture* texture) {
   std::erase_if(textures_, [&](const auto& kv) { return kv.second.texture.get() == texture; });
 }
 
-void TextureCache::removeAll() { textures_.clear(); }
+void TextureCache::removeAll() {
+  textures_.clear();
+}
 
 }  // namespace engine

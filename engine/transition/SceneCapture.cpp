@@ -5,7 +5,9 @@
 
 namespace engine {
 
-AffineTransform translation(float x, float y) { return {1, 0, 0, 1, x, y}; }
+AffineTransform translation(float x, float y) {
+  return {1, 0, 0, 1, x, y};
+}
 
 AffineTransform aboutPoint(Vec2 centre, float sx, float sy, float degrees) {
   const double rad = -static_cast<double>(degrees) * std::numbers::pi / 180.0;

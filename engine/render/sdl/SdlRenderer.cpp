@@ -1,21 +1,17 @@
 #include "engine/render/sdl/SdlRenderer.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
-#include <link.h>
 
 #include <cassert>
 #include <cmath>
 #include <cstring>
-#include <unordered_set>
 
 #include "engine/base/Log.h"
+#include "engine/render/sdl/SdlDevice.h"
 
 namespace engine {
 
 namespace {
-
-class SdlTextureBackend;
 
 SDL_Rect toSdlRect(const Rect& r, int targetHeight) {
   const int x0 = static_cast<int>(std::floor(r.minX())), x1 = static_cast<int>(std::ceil(r.maxX()));
@@ -27,110 +23,6 @@ Rect intersect(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
   const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
-}  // namespace
-
-// What every texture of this renderer shares with it, so a texture that outlives the renderer
-// knows its SDL texture is already gone.
-struct SdlRenderer::Device {
-  SDL_Window* ownedWindow = nullptr;
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  bool software = false;
-  bool window = false;
-  SDL_BlendMode premultiplied = SDL_BLENDMODE_BLEND;
-  std::unordered_set<SdlTextureBackend*> live;
-
-  ~Device();
-};
-
-namespace {
-
-class SdlTextureBackend final : public Texture::Backend {
- public:
-  SdlTextureBackend(SDL_Texture* t, std::shared_ptr<SdlRenderer::Device> d);
-  ~SdlTextureBackend() override;
-  SDL_Texture* texture = nullptr;
-  std::shared_ptr<SdlRenderer::Device> device;
-};
-
-}  // namespace
-
-SdlRenderer::Device::~Device() {
-  for (SdlTextureBackend* b : live) {
-    SDL_DestroyTexture(b->texture);
-    b->texture = nullptr;
-  }
-  live.clear();
-  if (renderer) SDL_DestroyRenderer(renderer);
-  renderer = nullptr;
-  if (surface) SDL_FreeSurface(surface);
-  if (ownedWindow) SDL_DestroyWindow(ownedWindow);
-}
-
-namespace {
-
-SdlTextureBackend::SdlTextureBackend(SDL_Texture* t, std::shared_ptr<SdlRenderer::Device> d)
-    : texture(t), device(std::move(d)) {
-  device->live.insert(this);
-}
-
-SdlTextureBackend::~SdlTextureBackend() {
-  if (texture) SDL_DestroyTexture(texture);
-  device->live.erase(this);
-}
-
-// The video subsystem stays up for the rest of the process once a headless renderer has started
-// it: taking it down unloads the GL driver, which keeps allocations it never frees, and starting
-// it again for every renderer costs more than the renderer itself.
-bool startVideo() {
-  static const bool started = [] {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  }();
-  return started;
-}
-
-// Mesa unloads its GL driver when the process exits and leaves the driver's lifetime allocations
-// behind unreachable, so leak checkers blame them on us; once loaded, the driver stays mapped.
-void keepGlDriverLoaded() {
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void*) {
-        const std::string path = info->dlpi_name ? info->dlpi_name : "";
-        for (const char* part : {"/dri/", "/libGL", "/libEGL", "/libglapi", "/libLLVM", "/libgbm"})
-          if (path.find(part) != std::string::npos) dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        return 0;
-      },
-      nullptr);
-}
-
-std::shared_ptr<SdlRenderer::Device> openGlDevice(Size size) {
-  if (!startVideo()) return nullptr;
-  auto d = std::make_shared<SdlRenderer::Device>();
-  SdlRenderer::requestContextAttributes();
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  d->ownedWindow = SDL_CreateWindow("tintaroo", 0, 0, static_cast<int>(size.width), static_cast<int>(size.height),
-                                    SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  if (!d->ownedWindow) return nullptr;
-  d->renderer = SDL_CreateRenderer(d->ownedWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
-  if (!d->renderer) return nullptr;
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(d->renderer, &info) != 0 || std::strcmp(info.name, "opengl") != 0) return nullptr;
-  keepGlDriverLoaded();
-  return d;
-}
-
-std::shared_ptr<SdlRenderer::Device> softwareDevice(Size size) {
-  auto d = std::make_shared<SdlRenderer::Device>();
-  d->software = true;
-  d->surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width), static_cast<int>(size.height), 32,
-                                              SDL_PIXELFORMAT_RGBA32);
-  if (!d->surface) return nullptr;
-  d->renderer = SDL_CreateSoftwareRenderer(d->surface);
-  if (!d->renderer) return nullptr;
-  return d;
 }
 
 }  // namespace
@@ -177,9 +69,9 @@ SdlRenderer::SdlRenderer(std::shared_ptr<Device> device, int width, int height)
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(device_->renderer, &info) == 0) device_->software = std::strcmp(info.name, "software") == 0;
   if (!device_->software)
-    device_->premultiplied = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                        SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    device_->premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
   layers_.push_back({nullptr, nullptr, width_, height_, {}});
 }
 
@@ -191,7 +83,9 @@ std::string SdlRenderer::backendName() const {
   return info.name;
 }
 
-Size SdlRenderer::frameSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+Size SdlRenderer::frameSize() const {
+  return {static_cast<float>(width_), static_cast<float>(height_)};
+}
 
 void SdlRenderer::beginFrame(Color4B c) {
   layers_.resize(1);
@@ -207,7 +101,9 @@ void SdlRenderer::endFrame() {
   if (device_->window) SDL_RenderPresent(device_->renderer);
 }
 
-void SdlRenderer::flush() { SDL_RenderFlush(device_->renderer); }
+void SdlRenderer::flush() {
+  SDL_RenderFlush(device_->renderer);
+}
 
 int SdlRenderer::blendFor(BlendMode mode) const {
   switch (mode) {
@@ -333,7 +229,8 @@ void SdlRenderer::applyTarget() {
 
 RefPtr<Texture> SdlRenderer::createTarget(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(device_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_Texture* t =
+      SDL_CreateTexture(device_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!t) {
     log(LogPriority::Warn, "render", std::string("no render target: ") + SDL_GetError());
     return nullptr;

@@ -9,8 +9,9 @@ std::unique_ptr<Window> Window::create(const std::string& title, Size size) {
   SdlRenderer::requestContextAttributes();
   SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(size.width), static_cast<int>(size.height), SDL_WINDOW_OPENGL);
-  if (!w) w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(size.width), static_cast<int>(size.height), 0);
+  if (!w)
+    w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                         static_cast<int>(size.height), 0);
   if (!w) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
@@ -29,6 +30,8 @@ Size Window::pixelSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-std::unique_ptr<SdlRenderer> Window::createRenderer() const { return SdlRenderer::createForWindow(window_); }
+std::unique_ptr<SdlRenderer> Window::createRenderer() const {
+  return SdlRenderer::createForWindow(window_);
+}
 
 }  // namespace engine

@@ -61,8 +61,8 @@ TEST(Animate, RestoresTheFrameItStartedFrom) {
 TEST(Animate, RepeatedForeverEachPassEndsOnTheFirstFrame) {
   AnimFixture f;
   Texture* sheet = f.t.engine.textures().load("anim3.png");
-  RefPtr<Animation> flap =
-      Animation::create({SpriteFrame::create(sheet, {0, 0, 15, 10}), SpriteFrame::create(sheet, {15, 0, 15, 10})}, 0.15f);
+  RefPtr<Animation> flap = Animation::create(
+      {SpriteFrame::create(sheet, {0, 0, 15, 10}), SpriteFrame::create(sheet, {15, 0, 15, 10})}, 0.15f);
   flap->setRestoreOriginalFrame(true);
   f.sprite->setSpriteFrame(SpriteFrame::create(sheet, {0, 0, 15, 10}).get());
   f.sprite->runAction(RepeatForever::create(Animate::create(flap)));
@@ -91,9 +91,8 @@ TEST(Animate, NoFramesRepeatedForeverDoesNotHangAndKeepsThePicture) {
 TEST(Animate, InASequenceTheCallbackRunsAfterTheLastFrame) {
   AnimFixture f;
   std::string shownAtCallback;
-  f.sprite->runAction(Sequence::create({Animate::create(f.files(false)), CallFunc::create([&] {
-                                          shownAtCallback = f.sprite->pictureName();
-                                        })}));
+  f.sprite->runAction(Sequence::create(
+      {Animate::create(f.files(false)), CallFunc::create([&] { shownAtCallback = f.sprite->pictureName(); })}));
   f.pictures(14);
   EXPECT_EQ(shownAtCallback, "anim3.png");
 }

@@ -63,7 +63,9 @@ Image drawKnownScene(fixtures::TestEngine& t) {
   return captureFrame(t.engine);
 }
 
-Color4B at(const Image& frame, int x, int yUp) { return frame.pixel(x, frame.height() - 1 - yUp); }
+Color4B at(const Image& frame, int x, int yUp) {
+  return frame.pixel(x, frame.height() - 1 - yUp);
+}
 
 int countNear(const Image& frame, Rect area, Color4B c, int tolerance) {
   int n = 0;

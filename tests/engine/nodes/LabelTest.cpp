@@ -34,12 +34,11 @@ TEST_P(SystemFamilies, DrawEveryPinyinToneLetterAndChinese) {
   EXPECT_TRUE(t.engine.events().all().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, SystemFamilies, ::testing::Values("Arial", "Marker Felt"),
-                         [](const auto& info) {
-                           std::string n = info.param;
-                           std::erase(n, ' ');
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Families, SystemFamilies, ::testing::Values("Arial", "Marker Felt"), [](const auto& info) {
+  std::string n = info.param;
+  std::erase(n, ' ');
+  return n;
+});
 
 TEST(Label, ContentSizeFollowsTheTextOrTheBox) {
   fixtures::TestEngine t;

@@ -23,7 +23,8 @@ TEST(Screenshot, WritesTheFrameAsAPngThatAnotherDecoderReads) {
     scene->addChild(bg.get(), -1);
     const char* families[] = {"Arial", "Marker Felt"};
     for (int i = 0; i < 2; ++i) {
-      RefPtr<Label> l = Label::createWithSystemFont(std::string(families[i]) + "：拼音\n" + kPinyinLine + "\n汉字：床前明月光，疑是地上霜。", families[i], 28);
+      RefPtr<Label> l = Label::createWithSystemFont(
+          std::string(families[i]) + "：拼音\n" + kPinyinLine + "\n汉字：床前明月光，疑是地上霜。", families[i], 28);
       l->setColor({0, 0, 0});
       l->setAnchorPoint({0, 1});
       l->setPosition(10, 390 - 190 * i);

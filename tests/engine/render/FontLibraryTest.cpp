@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include "PictureFixtures.h"
 #include "engine/render/FontLibrary.h"
@@ -33,7 +33,7 @@ TEST(FontLibrary, FontsAreSharedAndMissingOnesReportedOnce) {
   EXPECT_EQ(fonts.trueTypeFont("fonts/bad.ttf", 30), nullptr);
   EXPECT_EQ(fonts.bitmapFont("num.fnt"), nullptr);
   EXPECT_EQ(t.engine.events().all(), (std::vector<std::string>{"missing font fonts/x.ttf", "missing font fonts/bad.ttf",
-                                                              "missing font num.fnt"}));
+                                                               "missing font num.fnt"}));
 }
 
 }  // namespace

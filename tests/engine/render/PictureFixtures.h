@@ -62,7 +62,9 @@ inline engine::Image quadrants(int w, int h) {
   return img;
 }
 
-inline void writePng(const std::string& path, const engine::Image& img) { writeBytes(path, engine::encodePng(img)); }
+inline void writePng(const std::string& path, const engine::Image& img) {
+  writeBytes(path, engine::encodePng(img));
+}
 
 // Reads a PNG with libpng, an implementation apart from the one that wrote it.
 inline engine::Image readPngWithLibpng(const std::string& path) {
@@ -84,8 +86,8 @@ inline bool near(engine::Color4B a, engine::Color4B b, int tolerance) {
 }
 
 inline std::string show(engine::Color4B c) {
-  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-         std::to_string(c.a) + ")";
+  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a) +
+         ")";
 }
 
 // An engine over a fresh asset folder and data folder, drawing with the backend asked for.

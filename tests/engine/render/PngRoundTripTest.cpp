@@ -11,8 +11,9 @@ TEST(PngEncoder, RoundTripsEveryPixelThroughAnIndependentDecoder) {
   Image img(37, 23);
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x)
-      img.setPixel(x, y, {static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 11), static_cast<uint8_t>(x * y),
-                          static_cast<uint8_t>((x + y) * 5)});
+      img.setPixel(x, y,
+                   {static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 11), static_cast<uint8_t>(x * y),
+                    static_cast<uint8_t>((x + y) * 5)});
   fixtures::writePng(dir.file("r.png"), img);
   Image back = fixtures::readPngWithLibpng(dir.file("r.png"));
   ASSERT_EQ(back.width(), 37);
@@ -25,7 +26,9 @@ TEST(PngEncoder, RoundTripsEveryPixelThroughAnIndependentDecoder) {
   EXPECT_EQ(std::memcmp(decoded.data(), img.data(), img.byteSize()), 0);
 }
 
-TEST(PngEncoder, EmptyImageGivesNoBytes) { EXPECT_TRUE(encodePng(Image()).empty()); }
+TEST(PngEncoder, EmptyImageGivesNoBytes) {
+  EXPECT_TRUE(encodePng(Image()).empty());
+}
 
 TEST(Image, DecodeOfGarbageIsEmpty) {
   EXPECT_TRUE(Image::decode("").empty());

@@ -38,7 +38,9 @@ struct WrapCase {
 
 class Wrapping : public ::testing::TestWithParam<WrapCase> {};
 
-TEST_P(Wrapping, BreaksWhereTheScriptAllows) { EXPECT_EQ(lines(GetParam().text, GetParam().width), GetParam().expected); }
+TEST_P(Wrapping, BreaksWhereTheScriptAllows) {
+  EXPECT_EQ(lines(GetParam().text, GetParam().width), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Wrapping,
@@ -50,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"mixed", "拼音 pinyin 学", 60, {"拼音", "pinyin", "学"}},
                       WrapCase{"lineBreaks", "春眠\n\n不觉晓", 0, {"春眠", "", "不觉晓"}},
                       WrapCase{"leadingBlanksKept", "   1.5", 0, {"   1.5"}},
-                      WrapCase{"leadingBlanksKeptWhenWrapping", "  ab", 40, {"  ab"}},
-                      WrapCase{"empty", "", 30, {""}}),
+                      WrapCase{"leadingBlanksKeptWhenWrapping", "  ab", 40, {"  ab"}}, WrapCase{"empty", "", 30, {""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RenderText, BoxSetsTheSizeAndAlignmentPlacesTheLines) {
@@ -117,7 +118,8 @@ TEST(BitmapFont, RejectsWhatIsNotABitmapFont) {
   EXPECT_FALSE(BitmapFont::parse("", page));
   EXPECT_FALSE(BitmapFont::parse("common lineHeight=10\n", page));
   EXPECT_FALSE(BitmapFont::parse("common lineHeight=10\npage id=999 file=a.png\n", page));
-  EXPECT_FALSE(BitmapFont::parse("common lineHeight=10\npage id=0 file=a.png\n", [](const std::string&) { return Image(); }));
+  EXPECT_FALSE(
+      BitmapFont::parse("common lineHeight=10\npage id=0 file=a.png\n", [](const std::string&) { return Image(); }));
   EXPECT_TRUE(BitmapFont::parse("common lineHeight=10\npage id=0 file=a.png\nchar id=x\nchar\n", page));
 }
 

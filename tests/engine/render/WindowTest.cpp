@@ -29,6 +29,8 @@ TEST(Window, MakesAWindowWhoseRendererDrawsAndReadsBack) {
   renderer.reset();
 }
 
-TEST(Window, RefusesAnEmptySize) { EXPECT_EQ(Window::create("x", {0, 0}), nullptr); }
+TEST(Window, RefusesAnEmptySize) {
+  EXPECT_EQ(Window::create("x", {0, 0}), nullptr);
+}
 
 }  // namespace

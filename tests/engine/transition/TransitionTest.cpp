@@ -20,7 +20,8 @@ struct Kind {
 
 const Kind kKinds[] = {
     {"Fade", [](float d, const RefPtr<Scene>& s) { return RefPtr<TransitionScene>(FadeTransition::create(d, s)); }},
-    {"FadeDown", [](float d, const RefPtr<Scene>& s) { return RefPtr<TransitionScene>(FadeDownTransition::create(d, s)); }},
+    {"FadeDown",
+     [](float d, const RefPtr<Scene>& s) { return RefPtr<TransitionScene>(FadeDownTransition::create(d, s)); }},
     {"FadeTopRight",
      [](float d, const RefPtr<Scene>& s) { return RefPtr<TransitionScene>(FadeTopRightTransition::create(d, s)); }},
     {"FlipX", [](float d, const RefPtr<Scene>& s) { return RefPtr<TransitionScene>(FlipXTransition::create(d, s)); }},
@@ -29,7 +30,8 @@ const Kind kKinds[] = {
      [](float d, const RefPtr<Scene>& s) { return RefPtr<TransitionScene>(SlideInLeftTransition::create(d, s)); }},
     {"SlideInRight",
      [](float d, const RefPtr<Scene>& s) { return RefPtr<TransitionScene>(SlideInRightTransition::create(d, s)); }},
-    {"MoveInLeft", [](float d, const RefPtr<Scene>& s) { return RefPtr<TransitionScene>(MoveInLeftTransition::create(d, s)); }},
+    {"MoveInLeft",
+     [](float d, const RefPtr<Scene>& s) { return RefPtr<TransitionScene>(MoveInLeftTransition::create(d, s)); }},
     {"MoveInRight",
      [](float d, const RefPtr<Scene>& s) { return RefPtr<TransitionScene>(MoveInRightTransition::create(d, s)); }},
     {"SplitColumns",
@@ -38,8 +40,10 @@ const Kind kKinds[] = {
      [](float d, const RefPtr<Scene>& s) { return RefPtr<TransitionScene>(PageTurnTransition::create(d, s, false)); }},
     {"PageTurnBackwards",
      [](float d, const RefPtr<Scene>& s) { return RefPtr<TransitionScene>(PageTurnTransition::create(d, s, true)); }},
-    {"RotateZoom", [](float d, const RefPtr<Scene>& s) { return RefPtr<TransitionScene>(RotateZoomTransition::create(d, s)); }},
-    {"JumpZoom", [](float d, const RefPtr<Scene>& s) { return RefPtr<TransitionScene>(JumpZoomTransition::create(d, s)); }},
+    {"RotateZoom",
+     [](float d, const RefPtr<Scene>& s) { return RefPtr<TransitionScene>(RotateZoomTransition::create(d, s)); }},
+    {"JumpZoom",
+     [](float d, const RefPtr<Scene>& s) { return RefPtr<TransitionScene>(JumpZoomTransition::create(d, s)); }},
 };
 
 RefPtr<Scene> filled(const std::string& picture) {
@@ -50,7 +54,9 @@ RefPtr<Scene> filled(const std::string& picture) {
   return scene;
 }
 
-Color4B centre(const Image& frame) { return frame.pixel(frame.width() / 2, frame.height() / 2); }
+Color4B centre(const Image& frame) {
+  return frame.pixel(frame.width() / 2, frame.height() / 2);
+}
 
 using Case = std::tuple<int, SdlRenderer::Headless>;
 
