@@ -7,11 +7,6 @@
 using engine::HostObject;
 using engine::JniHostBridge;
 
-// Read by LeakSanitizer when the tests run under it: the test's JVM lives until the process ends
-// and is never destroyed (a process can create only one), so what it allocated for itself is
-// still held at exit.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\nleak:libjava.so\n"; }
-
 namespace {
 
 const std::string activityClass = JniHostBridge::defaultActivityClass;
