@@ -75,16 +75,16 @@ inline void putControls(GifFileType* gif, const Frame& f) {
 }
 
 // The encoded file; empty when giflib refuses the description.
-inline std::string encode(const Gif& spec) {
+inline std::string encode(const Gif& layout) {
   std::string out;
   int error = 0;
   GifFileType* gif = EGifOpen(&out, appendBytes, &error);
   if (!gif) return {};
   EGifSetGifVersion(gif, true);
-  ColorMapObject* global = spec.globalTable.empty() ? nullptr : makeTable(spec.globalTable);
-  bool ok = EGifPutScreenDesc(gif, spec.width, spec.height, 8, spec.background, global) == GIF_OK;
+  ColorMapObject* global = layout.globalTable.empty() ? nullptr : makeTable(layout.globalTable);
+  bool ok = EGifPutScreenDesc(gif, layout.width, layout.height, 8, layout.background, global) == GIF_OK;
   GifFreeMapObject(global);
-  for (const Frame& f : spec.frames) {
+  for (const Frame& f : layout.frames) {
     if (!ok) break;
     putControls(gif, f);
     ColorMapObject* local = f.localTable.empty() ? nullptr : makeTable(f.localTable);

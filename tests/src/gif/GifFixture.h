@@ -54,8 +54,8 @@ class GifFixture : public ::testing::Test {
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
-  std::string write(const std::string& name, const gifbuild::Gif& spec) {
-    const std::string bytes = gifbuild::encode(spec);
+  std::string write(const std::string& name, const gifbuild::Gif& layout) {
+    const std::string bytes = gifbuild::encode(layout);
     EXPECT_FALSE(bytes.empty()) << "the encoder refused " << name;
     return write(name, bytes);
   }
