@@ -14,6 +14,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/storage/TextTable.h"
+#include "engine/ui/ListView.h"
 
 using namespace engine;
 
@@ -86,6 +87,27 @@ Label* BaseSence::addTextLabel(const std::string& key, float size, float x, floa
   designScale(label.get(), k);
   addChild(label.get(), z);
   return label.get();
+}
+
+ui::ListView* BaseSence::addListStrip(Size size, float margin, float x, float y) {
+  RefPtr<ui::ListView> list = ui::ListView::create();
+  list->setDirection(ui::ScrollView::Direction::Horizontal);
+  list->setBounceEnabled(true);
+  list->setContentSize(size);
+  designScale(list.get(), 1);
+  list->setItemsMargin(margin);
+  list->setAnchorPoint({0.5f, 0.5f});
+  placeAt(list.get(), x, y);
+  WeakRef<BaseSence> self(this);
+  list->addSelectionEventListener([self](ui::Widget* sender, ui::ListView::EventType type) {
+    if (self) self->selectedItemEvent(sender, static_cast<int>(type));
+  });
+  list->addScrollEventListener([self](ui::Widget* sender, ui::ScrollView::EventType type) {
+    if (self) self->selectedItemEventScrollView(sender, static_cast<int>(type));
+  });
+  list->setScrollBarPositionFromCorner({7, 7});
+  addChild(list.get());
+  return list.get();
 }
 
 std::string BaseSence::text(const std::string& key) const { return dictionary ? dictionary->text(key) : ""; }

@@ -12,6 +12,9 @@ class Label;
 class Sprite;
 class TextTable;
 }  // namespace engine
+namespace engine::ui {
+class ListView;
+}  // namespace engine::ui
 
 // What every screen of the app shares: the set-up order, placement in the 800 x 480 design
 // space, the touch and back-key listeners, texts by key, the click sound, spoken clips, and the
@@ -33,6 +36,10 @@ class BaseSence : public engine::Layer {
   virtual void onTouchCancelled(engine::Touch*) {}
   // Only the device back key acts, on release.
   virtual void onKeyReleased(int keyCode);
+
+  // The list strips' events (see addListStrip); 0 is a selection's start, 1 its end.
+  virtual void selectedItemEvent(engine::Ref*, int) {}
+  virtual void selectedItemEventScrollView(engine::Ref*, int) {}
 
   // The helpers screens share.
   void scaleOnce(engine::Node* node, float k);
@@ -73,6 +80,11 @@ class BaseSence : public engine::Layer {
   // A label of the system font "Arial" with the text of `key`.
   engine::Label* addTextLabel(const std::string& key, float size, float x, float y, float k,
                               engine::Color3B color = engine::Color3B::white(), int z = 0);
+
+  // A horizontal list strip of `size` design units, scaled to the window, bouncing, anchored at
+  // its centre at (x %, y %), `margin` between items, its scroll bar 7 units in from the corner,
+  // telling selectedItemEvent and selectedItemEventScrollView.
+  engine::ui::ListView* addListStrip(engine::Size size, float margin, float x, float y);
 
   // The text of a key of strings.plist ("" when absent), and the integer of one.
   std::string text(const std::string& key) const;

@@ -35,24 +35,7 @@ bool GateSence::initSence() {
   addBackground("gatebg.png", true);
   backSprite = addSprite("btn_fallback4.png", 93, 90, 1);
 
-  RefPtr<ui::ListView> list = ui::ListView::create();
-  list->setDirection(ui::ScrollView::Direction::Horizontal);
-  list->setBounceEnabled(true);
-  list->setContentSize({800, 350});
-  designScale(list.get(), 1);
-  list->setItemsMargin(20);
-  list->setAnchorPoint({0.5f, 0.5f});
-  placeAt(list.get(), 50, 42);
-  WeakRef<GateSence> self(this);
-  list->addSelectionEventListener([self](ui::Widget* sender, ui::ListView::EventType type) {
-    if (self) self->selectedItemEvent(sender, static_cast<int>(type));
-  });
-  list->addScrollEventListener([self](ui::Widget* sender, ui::ScrollView::EventType type) {
-    if (self) self->selectedItemEventScrollView(sender, static_cast<int>(type));
-  });
-  list->setScrollBarPositionFromCorner({7, 7});
-  addChild(list.get());
-  listView = list.get();
+  listView = addListStrip({800, 350}, 20, 50, 42);
 
   for (int i = 1; i <= LoadingSence::objNum; ++i) {
     RefPtr<ui::Button> icon = ui::Button::create(formatName("gate", i, ".png"));
@@ -76,8 +59,6 @@ void GateSence::selectedItemEvent(Ref*, int eventType) {
   current().settings().setInt("savedItemNo", index + 1);
   launch(index);
 }
-
-void GateSence::selectedItemEventScrollView(Ref*, int) {}
 
 void GateSence::launch(int index) {
   RefPtr<Scene> game = createGameScene(index);

@@ -20,8 +20,7 @@ class GateSence : public BaseSence {
   static engine::RefPtr<GateSence> create();
   std::string kind() const override { return "GateSence"; }
 
-  void selectedItemEvent(engine::Ref* sender, int eventType);
-  void selectedItemEventScrollView(engine::Ref* sender, int eventType);
+  void selectedItemEvent(engine::Ref* sender, int eventType) override;
   void keyback() override;
   void onTouchEnded(engine::Touch* touch) override;
 

@@ -38,24 +38,7 @@ bool Game301GateSence::initSence() {
 }
 
 void Game301GateSence::buildStrip() {
-  RefPtr<ui::ListView> list = ui::ListView::create();
-  list->setDirection(ui::ScrollView::Direction::Horizontal);
-  list->setBounceEnabled(true);
-  list->setContentSize({800, 380});
-  designScale(list.get(), 1);
-  list->setItemsMargin(10);
-  list->setAnchorPoint({0.5f, 0.5f});
-  placeAt(list.get(), 50, 40);
-  WeakRef<Game301GateSence> self(this);
-  list->addSelectionEventListener([self](ui::Widget* sender, ui::ListView::EventType type) {
-    if (self) self->selectedItemEvent(sender, static_cast<int>(type));
-  });
-  list->addScrollEventListener([self](ui::Widget* sender, ui::ScrollView::EventType type) {
-    if (self) self->selectedItemEventScrollView(sender, static_cast<int>(type));
-  });
-  list->setScrollBarPositionFromCorner({7, 7});
-  addChild(list.get(), 0);
-  listView = list.get();
+  listView = addListStrip({800, 380}, 10, 50, 40);
 }
 
 // The factors inside a card are plain: the strip carries the window's design scale.
@@ -92,8 +75,6 @@ void Game301GateSence::selectedItemEvent(Ref*, int eventType) {
   playClick(false);
   replaceSence(GameSence301::createScene(listView->selectedIndex() + 1, false));
 }
-
-void Game301GateSence::selectedItemEventScrollView(Ref*, int) {}
 
 void Game301GateSence::onTouchEnded(Touch* touch) {
   if (hits(backSprite, touch->location)) keyback();

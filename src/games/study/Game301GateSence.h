@@ -20,8 +20,7 @@ class Game301GateSence : public BaseSence {
   static engine::RefPtr<Game301GateSence> create();
   std::string kind() const override { return "Game301GateSence"; }
 
-  void selectedItemEvent(engine::Ref* sender, int eventType);
-  void selectedItemEventScrollView(engine::Ref* sender, int eventType);
+  void selectedItemEvent(engine::Ref* sender, int eventType) override;
   void keyback() override;
   void onTouchEnded(engine::Touch* touch) override;
 

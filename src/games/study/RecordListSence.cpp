@@ -38,24 +38,7 @@ void RecordListSence::readRows() {
 }
 
 void RecordListSence::buildStrip() {
-  RefPtr<ui::ListView> list = ui::ListView::create();
-  list->setDirection(ui::ScrollView::Direction::Horizontal);
-  list->setBounceEnabled(true);
-  list->setContentSize({800, 380});
-  designScale(list.get(), 1);
-  list->setItemsMargin(10);
-  list->setAnchorPoint({0.5f, 0.5f});
-  placeAt(list.get(), 50, 40);
-  list->setScrollBarPositionFromCorner({7, 7});
-  WeakRef<RecordListSence> self(this);
-  list->addSelectionEventListener([self](ui::Widget* sender, ui::ListView::EventType type) {
-    if (self) self->selectedItemEvent(sender, static_cast<int>(type));
-  });
-  list->addScrollEventListener([self](ui::Widget* sender, ui::ScrollView::EventType type) {
-    if (self) self->selectedItemEventScrollView(sender, static_cast<int>(type));
-  });
-  addChild(list.get());
-  listView = list.get();
+  listView = addListStrip({800, 380}, 10, 50, 40);
 }
 
 Sprite* RecordListSence::addToCard(ui::Layout* card, const std::string& picture, float x, float y, float scale) {
@@ -167,10 +150,6 @@ void RecordListSence::onDelButtonClicked(Ref* sender, int eventType) {
 void RecordListSence::delFile(const std::string& path) {
   if (!path.empty()) current().files().removeFile(path);
 }
-
-void RecordListSence::selectedItemEvent(Ref*, int) {}
-
-void RecordListSence::selectedItemEventScrollView(Ref*, int) {}
 
 bool RecordListSence::onTouchBegan(Touch* touch) {
   if (hits(backSprite, touch->location)) keyback();

@@ -53,8 +53,6 @@ class RecordListSence : public BaseSence {
   void keyback() override;
   void onButtonClicked(engine::Ref* sender, int eventType);
   void onDelButtonClicked(engine::Ref* sender, int eventType);
-  void selectedItemEvent(engine::Ref* sender, int eventType);
-  void selectedItemEventScrollView(engine::Ref* sender, int eventType);
   // Removes the picture; only a file inside the writable directory can go.
   void delFile(const std::string& path);
 
