@@ -43,8 +43,8 @@ void addCharacters(Jobs& jobs) {
   jobs.picture("game301_gatebg.png", 800, 480, [](Canvas& c) {
     paintBackground(c, {hex(0xFFCC80), hex(0xFFF3E0), hex(0xFFA726), Deco::Hills}, "hanzi-gate");
   });
-  jobs.picture("game301_gate_listbg.png", 300, 700, [](Canvas& c) { listCard(c, kOrange, false); });
-  jobs.picture("game301_gate_listbg_light.png", 300, 700, [](Canvas& c) { listCard(c, kOrange, true); });
+  jobs.picture("game301_gate_listbg.png", 440, 700, [](Canvas& c) { listCard(c, kOrange, false); });
+  jobs.picture("game301_gate_listbg_light.png", 440, 700, [](Canvas& c) { listCard(c, kOrange, true); });
   jobs.picture("game301_gamebg.png", 800, 480, [](Canvas& c) {
     paintBackground(c, {hex(0xFFF3E0), hex(0xFFFDF7), hex(0xFFCC80), Deco::Desk}, "hanzi-study");
     fillRounded(c.cr(), 440, 60, 320, 330, 36, hex(0xFFFFFF, 0.6), hex(0xFFCC80), 4);

@@ -123,8 +123,8 @@ void addWordCards(Jobs& jobs) {
   jobs.picture("game622_write_btn_save.png", 180, 80, [](Canvas& c) { paintLabelButton(c, kGreen, "保存"); });
   jobs.picture("game622_write_btn_back.png", 180, 80, [](Canvas& c) { paintLabelButton(c, kBlue, "返回"); });
   addSharedWriting(jobs, "game622_write", kTeal, 420, false);
-  jobs.picture("game622_record_listbg.png", 300, 700, [](Canvas& c) { recordCard(c, kOrange, false); });
-  jobs.picture("game622_record_listbg_light.png", 300, 700, [](Canvas& c) { recordCard(c, kOrange, true); });
+  jobs.picture("game622_record_listbg.png", 440, 700, [](Canvas& c) { recordCard(c, kOrange, false); });
+  jobs.picture("game622_record_listbg_light.png", 440, 700, [](Canvas& c) { recordCard(c, kOrange, true); });
   jobs.picture("game622_record_list_btn_del.png", 60, 60, [](Canvas& c) { deleteButton(c, false); });
   jobs.picture("game622_record_list_btn_del_light.png", 60, 60, [](Canvas& c) { deleteButton(c, true); });
 }
@@ -212,8 +212,8 @@ void addPinyinScreens(Jobs& jobs) {
   jobs.picture("game404recordbg.png", 800, 480, [](Canvas& c) {
     paintBackground(c, {hex(0xFFCCBC), hex(0xFBE9E7), hex(0xFF8A65), Deco::Confetti}, "pinyin-record");
   });
-  jobs.picture("game404record_listbg.png", 300, 700, [](Canvas& c) { recordCard(c, kBlue, false); });
-  jobs.picture("game404record_listbg_light.png", 300, 700, [](Canvas& c) { recordCard(c, kBlue, true); });
+  jobs.picture("game404record_listbg.png", 440, 700, [](Canvas& c) { recordCard(c, kBlue, false); });
+  jobs.picture("game404record_listbg_light.png", 440, 700, [](Canvas& c) { recordCard(c, kBlue, true); });
   jobs.picture("game404record_list_btn_del.png", 60, 60, [](Canvas& c) { deleteButton(c, false); });
   jobs.picture("game404record_list_btn_del_light.png", 60, 60, [](Canvas& c) { deleteButton(c, true); });
 }
