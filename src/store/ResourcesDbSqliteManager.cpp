@@ -16,13 +16,8 @@ bool ResourcesDbSqliteManager::openSqliteDatebase(const std::string& name) {
     result = SQLITE_CANTOPEN;
     return false;
   }
-  result = sqlite3_open(path.c_str(), &database);
-  if (result != SQLITE_OK) {
-    sqlite3_close(database);
-    database = nullptr;
-    return false;
-  }
-  return true;
+  result = sqlite_queries::open(path, database);
+  return result == SQLITE_OK;
 }
 
 SqliteRows ResourcesDbSqliteManager::searchData(const std::string& statement) {

@@ -19,14 +19,8 @@ SqliteManager::~SqliteManager() = default;
 bool SqliteManager::openOrCreateSqliteDatebase() {
   if (database) closeDataBase();
   const std::string path = engine::current().files().writablePath() + kDatabaseName;
-  result = sqlite3_open(path.c_str(), &database);
-  if (result != SQLITE_OK) {
-    // SQLite hands out a connection even when the open fails; it must still be closed.
-    sqlite3_close(database);
-    database = nullptr;
-    return false;
-  }
-  return true;
+  result = sqlite_queries::open(path, database);
+  return result == SQLITE_OK;
 }
 
 int SqliteManager::closeDataBase() {

@@ -6,6 +6,15 @@
 
 namespace sqlite_queries {
 
+int open(const std::string& path, sqlite3*& db) {
+  const int result = sqlite3_open(path.c_str(), &db);
+  if (result != SQLITE_OK) {
+    sqlite3_close(db);
+    db = nullptr;
+  }
+  return result;
+}
+
 namespace {
 
 // Called by SQLite for every row; an exception must never unwind through SQLite, so a failure to

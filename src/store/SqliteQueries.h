@@ -17,6 +17,10 @@ using SqliteValue = std::variant<int, std::string>;
 // The statement helpers shared by the two record stores. Each returns SQLite's result code.
 namespace sqlite_queries {
 
+// Opens (creating when missing) the database file; on failure `db` is null again and the
+// connection SQLite hands out anyway is closed.
+int open(const std::string& path, sqlite3*& db);
+
 // Runs a query with a row callback; rows collected before an error are kept.
 SqliteRows readRows(sqlite3* db, const std::string& statement);
 
