@@ -77,10 +77,11 @@ bool openWindow(engine::Engine& engine, const char* title) {
   if (engine::Application* app = engine::Application::current()) app->initGLContextAttrs();
   requestGLContext();
   const engine::Size size = engine.director().windowSize();
-  window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
-                            int(size.height), SDL_WINDOW_SHOWN | SDL_WINDOW_OPENGL);
-  if (!window) window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
-                                         int(size.height), SDL_WINDOW_SHOWN);
+  window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width), int(size.height),
+                            SDL_WINDOW_SHOWN | SDL_WINDOW_OPENGL);
+  if (!window)
+    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width), int(size.height),
+                              SDL_WINDOW_SHOWN);
   if (!window) {
     std::fprintf(stderr, "tintaroo: no window can be opened: %s\n", SDL_GetError());
     return false;

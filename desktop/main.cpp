@@ -6,9 +6,9 @@
 #include "app/AppDelegate.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/AppConfig.h"
 #include "engine/driver/Driver.h"
 #include "engine/driver/ScriptRunner.h"
+#include "engine/platform/AppConfig.h"
 
 namespace {
 

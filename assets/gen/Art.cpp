@@ -1,8 +1,5 @@
 #include "Art.h"
 
-#include "FontFiles.h"
-#include "ImageFile.h"
-
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
@@ -10,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+
+#include "FontFiles.h"
+#include "ImageFile.h"
 
 namespace assetgen {
 
@@ -70,8 +70,12 @@ PangoLayout* makeLayout(cairo_t* cr, const std::string& text, const TextStyle& s
 
 }  // namespace
 
-Rgb Rgb::lighter(double t) const { return {r + (1 - r) * t, g + (1 - g) * t, b + (1 - b) * t, a}; }
-Rgb Rgb::darker(double t) const { return {r * (1 - t), g * (1 - t), b * (1 - t), a}; }
+Rgb Rgb::lighter(double t) const {
+  return {r + (1 - r) * t, g + (1 - g) * t, b + (1 - b) * t, a};
+}
+Rgb Rgb::darker(double t) const {
+  return {r * (1 - t), g * (1 - t), b * (1 - t), a};
+}
 
 Rgb hex(uint32_t rgb, double alpha) {
   return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha};
@@ -96,7 +100,9 @@ void Canvas::save(const std::string& path) const {
   writeImage(surface_, path);
 }
 
-void setSource(cairo_t* cr, const Rgb& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setSource(cairo_t* cr, const Rgb& c) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
   radius = std::min({radius, w / 2, h / 2});
@@ -108,8 +114,8 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double rad
   cairo_close_path(cr);
 }
 
-void fillRounded(cairo_t* cr, double x, double y, double w, double h, double radius, const Rgb& fill,
-                 const Rgb& stroke, double lineWidth) {
+void fillRounded(cairo_t* cr, double x, double y, double w, double h, double radius, const Rgb& fill, const Rgb& stroke,
+                 double lineWidth) {
   double inset = lineWidth / 2;
   roundedRect(cr, x + inset, y + inset, w - lineWidth, h - lineWidth, radius);
   setSource(cr, fill);
@@ -140,8 +146,8 @@ void glossyCircle(cairo_t* cr, double cx, double cy, double radius, const Rgb& b
   setSource(cr, base.darker(0.3));
   cairo_fill(cr);
   cairo_arc(cr, cx, cy - radius * 0.04, radius * 0.94, 0, 2 * M_PI);
-  cairo_pattern_t* body = cairo_pattern_create_radial(cx - radius * 0.3, cy - radius * 0.4, radius * 0.1, cx, cy,
-                                                      radius);
+  cairo_pattern_t* body =
+      cairo_pattern_create_radial(cx - radius * 0.3, cy - radius * 0.4, radius * 0.1, cx, cy, radius);
   cairo_pattern_add_color_stop_rgba(body, 0, base.lighter(0.45).r, base.lighter(0.45).g, base.lighter(0.45).b, 1);
   cairo_pattern_add_color_stop_rgba(body, 1, base.r, base.g, base.b, 1);
   cairo_set_source(cr, body);
@@ -184,8 +190,8 @@ void heart(cairo_t* cr, double cx, double cy, double size) {
 }
 
 void cloud(cairo_t* cr, double cx, double cy, double size, const Rgb& colour) {
-  const double blobs[][3] = {{-0.5, 0.1, 0.32}, {-0.15, -0.15, 0.42}, {0.25, -0.05, 0.36}, {0.55, 0.12, 0.26},
-                             {0.05, 0.15, 0.35}};
+  const double blobs[][3] = {
+      {-0.5, 0.1, 0.32}, {-0.15, -0.15, 0.42}, {0.25, -0.05, 0.36}, {0.55, 0.12, 0.26}, {0.05, 0.15, 0.35}};
   for (const auto& b : blobs) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx + b[0] * size, cy + b[1] * size, b[2] * size, 0, 2 * M_PI);
@@ -235,6 +241,8 @@ double Dice::uniform(double lo, double hi) {
   return lo + (hi - lo) * unit;
 }
 
-int Dice::pick(int count) { return std::min(count - 1, static_cast<int>(uniform(0, count))); }
+int Dice::pick(int count) {
+  return std::min(count - 1, static_cast<int>(uniform(0, count)));
+}
 
 }  // namespace assetgen

@@ -44,8 +44,8 @@ class Canvas {
 
 void setSource(cairo_t* cr, const Rgb& c);
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
-void fillRounded(cairo_t* cr, double x, double y, double w, double h, double radius, const Rgb& fill,
-                 const Rgb& stroke, double lineWidth);
+void fillRounded(cairo_t* cr, double x, double y, double w, double h, double radius, const Rgb& fill, const Rgb& stroke,
+                 double lineWidth);
 // A raised, glossy rounded shape: a darker rim below, the body, a highlight band on top.
 void glossyRounded(cairo_t* cr, double x, double y, double w, double h, double radius, const Rgb& base);
 void glossyCircle(cairo_t* cr, double cx, double cy, double radius, const Rgb& base);

@@ -9,7 +9,9 @@ namespace {
 
 using namespace colours;
 
-std::string n(int i) { return std::to_string(i); }
+std::string n(int i) {
+  return std::to_string(i);
+}
 
 void characterPicture(Canvas& c, const Character& ch) {
   cairo_t* cr = c.cr();
@@ -33,7 +35,8 @@ void listCard(Canvas& c, const Rgb& colour, bool pressed) {
   cairo_t* cr = c.cr();
   Rgb base = pressed ? colour.lighter(0.3) : colour;
   glossyRounded(cr, 6, 6, c.width() - 12, c.height() - 12, 50, base);
-  fillRounded(cr, 24, 60, c.width() - 48, c.height() - 90, 36, hex(0xFFFFFF, pressed ? 1.0 : 0.88), base.lighter(0.4), 4);
+  fillRounded(cr, 24, 60, c.width() - 48, c.height() - 90, 36, hex(0xFFFFFF, pressed ? 1.0 : 0.88), base.lighter(0.4),
+              4);
 }
 
 void addCharacters(Jobs& jobs) {
@@ -98,22 +101,28 @@ void addPoems(Jobs& jobs) {
     paintBackground(c, {hex(0x283593), hex(0x7986CB), hex(0x3949AB), Deco::Stars}, "poem-gate");
     drawIcon(c.cr(), "moon", 700, 80, 100);
   });
-  jobs.picture("game51_gate_title.png", 500, 100, [](Canvas& c) {
-    paintCaption(c, "古诗朗读", hex(0xFFE082), hex(0x5D4037), 76, Face::Kai);
-  });
-  jobs.picture("game51_gate_listitembg.png", 470, 50, [](Canvas& c) { paintPanel(c, hex(0xFFF8E1), hex(0xD7A86E), 22, 3); });
-  jobs.picture("game51_gate_listitembg_light.png", 470, 50, [](Canvas& c) { paintPanel(c, hex(0xFFE082), hex(0xE65100), 22, 4); });
+  jobs.picture("game51_gate_title.png", 500, 100,
+               [](Canvas& c) { paintCaption(c, "古诗朗读", hex(0xFFE082), hex(0x5D4037), 76, Face::Kai); });
+  jobs.picture("game51_gate_listitembg.png", 470, 50,
+               [](Canvas& c) { paintPanel(c, hex(0xFFF8E1), hex(0xD7A86E), 22, 3); });
+  jobs.picture("game51_gate_listitembg_light.png", 470, 50,
+               [](Canvas& c) { paintPanel(c, hex(0xFFE082), hex(0xE65100), 22, 4); });
   jobs.picture("game51_gamebg.png", 800, 480, [](Canvas& c) {
     paintBackground(c, {hex(0xB2DFDB), hex(0xE0F2F1), hex(0x4DB6AC), Deco::Hills}, "poem-read");
   });
-  jobs.picture("game51_game_shi_bg.png", 600, 620, [](Canvas& c) { paintPanel(c, hex(0xFFF8E1), hex(0xA1887F), 60, 14); });
-  jobs.picture("game51_game_shi_row_bg.png", 540, 140, [](Canvas& c) { paintPanel(c, hex(0xFFFFFF, 0.7), hex(0xD7CCC8), 50, 4); });
-  jobs.picture("game51_game_shi_row_bg_light.png", 540, 140, [](Canvas& c) { paintPanel(c, hex(0xFFE082), hex(0xFF9800), 50, 6); });
-  const std::vector<std::tuple<std::string, Rgb, Symbol>> buttons = {
-      {"start", kGreen, Symbol::Play}, {"pause", kOrange, Symbol::Pause}, {"prev", kBlue, Symbol::Prev},
-      {"next", kBlue, Symbol::Next}};
+  jobs.picture("game51_game_shi_bg.png", 600, 620,
+               [](Canvas& c) { paintPanel(c, hex(0xFFF8E1), hex(0xA1887F), 60, 14); });
+  jobs.picture("game51_game_shi_row_bg.png", 540, 140,
+               [](Canvas& c) { paintPanel(c, hex(0xFFFFFF, 0.7), hex(0xD7CCC8), 50, 4); });
+  jobs.picture("game51_game_shi_row_bg_light.png", 540, 140,
+               [](Canvas& c) { paintPanel(c, hex(0xFFE082), hex(0xFF9800), 50, 6); });
+  const std::vector<std::tuple<std::string, Rgb, Symbol>> buttons = {{"start", kGreen, Symbol::Play},
+                                                                     {"pause", kOrange, Symbol::Pause},
+                                                                     {"prev", kBlue, Symbol::Prev},
+                                                                     {"next", kBlue, Symbol::Next}};
   for (const auto& [name, colour, symbol] : buttons) {
-    jobs.picture("game51_btn_" + name + ".png", 70, 70, [colour, symbol](Canvas& c) { paintRoundButton(c, colour, symbol); });
+    jobs.picture("game51_btn_" + name + ".png", 70, 70,
+                 [colour, symbol](Canvas& c) { paintRoundButton(c, colour, symbol); });
   }
   jobs.picture("game51_des_bg.png", 580, 540, [](Canvas& c) { paintPanel(c, hex(0xFFFDF5), hex(0x8D6E63), 50, 12); });
   for (const auto& [name, text] : {std::pair<std::string, std::string>{"game51_des_title.png", "诗\n意"},
@@ -127,8 +136,12 @@ void addPoems(Jobs& jobs) {
 
 }  // namespace
 
-void addCharacterArt(Jobs& jobs) { addCharacters(jobs); }
+void addCharacterArt(Jobs& jobs) {
+  addCharacters(jobs);
+}
 
-void addPoemArt(Jobs& jobs) { addPoems(jobs); }
+void addPoemArt(Jobs& jobs) {
+  addPoems(jobs);
+}
 
 }  // namespace assetgen

@@ -1,10 +1,10 @@
 // Pictures of the colour runner and the balloon game; colour c is always gameColour(c).
+#include <cmath>
+
 #include "Icons.h"
 #include "Modules.h"
 #include "Palette.h"
 #include "Widgets.h"
-
-#include <cmath>
 
 namespace assetgen {
 
@@ -12,7 +12,9 @@ namespace {
 
 using namespace colours;
 
-std::string n(int i) { return std::to_string(i); }
+std::string n(int i) {
+  return std::to_string(i);
+}
 
 void runnerBackground(Canvas& c, int colour) {
   cairo_t* cr = c.cr();
@@ -93,7 +95,8 @@ void countdown(Canvas& c, int frame) {
 
 void addRunner(Jobs& jobs) {
   for (int colour = 0; colour <= 5; ++colour) {
-    jobs.picture("game306_color" + n(colour) + "_bg.png", 800, 480, [colour](Canvas& c) { runnerBackground(c, colour); });
+    jobs.picture("game306_color" + n(colour) + "_bg.png", 800, 480,
+                 [colour](Canvas& c) { runnerBackground(c, colour); });
   }
   const std::string words[] = {"", "红色", "蓝色", "黄色", "紫色", "绿色"};
   const std::pair<int, int> sizes[] = {{5, 200}, {3, 90}, {2, 55}, {1, 26}};

@@ -1,11 +1,11 @@
 // The pack's fonts: the two TrueType files with their licences, and the bitmap digits "num.fnt".
+#include <filesystem>
+#include <fstream>
+
 #include "FontFiles.h"
 #include "ImageFile.h"
 #include "Modules.h"
 #include "Widgets.h"
-
-#include <filesystem>
-#include <fstream>
 
 namespace assetgen {
 

@@ -1,11 +1,11 @@
 #include "GifWriter.h"
 
-#include "ImageFile.h"
-
 #include <gif_lib.h>
 
 #include <memory>
 #include <stdexcept>
+
+#include "ImageFile.h"
 
 namespace assetgen {
 
@@ -20,7 +20,8 @@ ColorMapObject* makePalette() {
   for (int r = 0; r < kRed; ++r) {
     for (int g = 0; g < kGreen; ++g) {
       for (int b = 0; b < kBlue; ++b, ++i) {
-        map->Colors[i] = {static_cast<GifByteType>(r * 255 / (kRed - 1)), static_cast<GifByteType>(g * 255 / (kGreen - 1)),
+        map->Colors[i] = {static_cast<GifByteType>(r * 255 / (kRed - 1)),
+                          static_cast<GifByteType>(g * 255 / (kGreen - 1)),
                           static_cast<GifByteType>(b * 255 / (kBlue - 1))};
       }
     }

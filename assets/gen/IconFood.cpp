@@ -1,8 +1,8 @@
 // Fruit and vegetables, and the small pieces every picture shares.
-#include "IconParts.h"
-
 #include <array>
 #include <cmath>
+
+#include "IconParts.h"
 
 namespace assetgen::icons {
 
@@ -98,7 +98,8 @@ void pear(cairo_t* cr) {
 }
 
 void grapes(cairo_t* cr) {
-  const double spots[][2] = {{-18, -14}, {0, -14}, {18, -14}, {-9, 2}, {9, 2}, {-18, 18}, {0, 18}, {18, 18}, {-9, 34}, {9, 34}};
+  const double spots[][2] = {{-18, -14}, {0, -14}, {18, -14}, {-9, 2},  {9, 2},
+                             {-18, 18},  {0, 18},  {18, 18},  {-9, 34}, {9, 34}};
   for (const auto& s : spots) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, s[0], s[1] - 4, 11, 0, 2 * M_PI);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Art.h"
-
 #include <cairo.h>
+
+#include "Art.h"
 
 // Shared pieces of the cartoon pictures of Icons.cpp; each painter draws in a 100 x 100 box
 // centred on the origin.

@@ -1,8 +1,8 @@
 // Animals, the sky, home and toys.
-#include "IconParts.h"
-
 #include <array>
 #include <cmath>
+
+#include "IconParts.h"
 
 namespace assetgen::icons {
 

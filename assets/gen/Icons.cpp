@@ -1,10 +1,10 @@
 #include "Icons.h"
 
-#include "IconParts.h"
-
 #include <functional>
 #include <map>
 #include <stdexcept>
+
+#include "IconParts.h"
 
 namespace assetgen {
 
@@ -13,15 +13,35 @@ namespace {
 using namespace icons;
 
 const std::map<std::string, std::function<void(cairo_t*)>>& painters() {
-  static const std::map<std::string, std::function<void(cairo_t*)>> all = {
-      {"apple", apple},   {"banana", banana},       {"pear", pear},       {"grapes", grapes},
-      {"watermelon", watermelon}, {"strawberry", strawberry}, {"orange", orange}, {"cherry", cherry},
-      {"carrot", carrot}, {"mushroom", mushroom},   {"cat", cat},         {"dog", dog},
-      {"fish", fish},     {"bird", bird},           {"rabbit", rabbit},   {"sun", sun},
-      {"moon", moon},     {"star", starIcon},       {"tree", tree},       {"house", house},
-      {"car", car},       {"book", book},           {"flower", flower},   {"ball", ball},
-      {"balloon", balloon}, {"boat", boat},         {"butterfly", butterfly}, {"heart", heartIcon},
-      {"umbrella", umbrella}};
+  static const std::map<std::string, std::function<void(cairo_t*)>> all = {{"apple", apple},
+                                                                           {"banana", banana},
+                                                                           {"pear", pear},
+                                                                           {"grapes", grapes},
+                                                                           {"watermelon", watermelon},
+                                                                           {"strawberry", strawberry},
+                                                                           {"orange", orange},
+                                                                           {"cherry", cherry},
+                                                                           {"carrot", carrot},
+                                                                           {"mushroom", mushroom},
+                                                                           {"cat", cat},
+                                                                           {"dog", dog},
+                                                                           {"fish", fish},
+                                                                           {"bird", bird},
+                                                                           {"rabbit", rabbit},
+                                                                           {"sun", sun},
+                                                                           {"moon", moon},
+                                                                           {"star", starIcon},
+                                                                           {"tree", tree},
+                                                                           {"house", house},
+                                                                           {"car", car},
+                                                                           {"book", book},
+                                                                           {"flower", flower},
+                                                                           {"ball", ball},
+                                                                           {"balloon", balloon},
+                                                                           {"boat", boat},
+                                                                           {"butterfly", butterfly},
+                                                                           {"heart", heartIcon},
+                                                                           {"umbrella", umbrella}};
   return all;
 }
 

@@ -1,8 +1,8 @@
 #include "ImageFile.h"
 
-#include <cstdio>
 #include <jpeglib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>

@@ -8,7 +8,9 @@
 
 namespace assetgen {
 
-void Jobs::add(std::string label, std::function<void()> run) { jobs_.push_back({std::move(label), std::move(run)}); }
+void Jobs::add(std::string label, std::function<void()> run) {
+  jobs_.push_back({std::move(label), std::move(run)});
+}
 
 void Jobs::picture(const std::string& name, int w, int h, std::function<void(Canvas&)> paint) {
   std::string path = pack_.path(name);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Art.h"
-#include "Sources.h"
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "Art.h"
+#include "Sources.h"
 
 namespace assetgen {
 

@@ -1,14 +1,14 @@
 // Generates the demo asset pack: every picture, sound, font, stroke animation and text the app
 // reads, into one folder. Run by the build (assets/CMakeLists.txt); deterministic.
-#include "Modules.h"
-#include "Patterns.h"
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <thread>
+
+#include "Modules.h"
+#include "Patterns.h"
 
 namespace {
 
@@ -18,8 +18,11 @@ struct Options {
 };
 
 bool parse(int argc, char** argv, Options& o) {
-  std::map<std::string, std::string*> paths = {{"--texts", &o.texts}, {"--manifest", &o.manifest}, {"--out", &o.out},
-                                               {"--strokes", &o.strokes}, {"--scratch", &o.scratch}};
+  std::map<std::string, std::string*> paths = {{"--texts", &o.texts},
+                                               {"--manifest", &o.manifest},
+                                               {"--out", &o.out},
+                                               {"--strokes", &o.strokes},
+                                               {"--scratch", &o.scratch}};
   for (int i = 1; i + 1 < argc; i += 2) {
     auto it = paths.find(argv[i]);
     if (it != paths.end()) {
@@ -67,9 +70,9 @@ int main(int argc, char** argv) {
     assetgen::Pack pack{options.out, options.strokes, options.scratch, &sources};
     assetgen::Jobs jobs(pack);
     for (auto add : {assetgen::addTextJobs, assetgen::addFontJobs, assetgen::addShellArt, assetgen::addColourArt,
-                     assetgen::addWordCardArt, assetgen::addPinyinArt, assetgen::addCharacterArt,
-                     assetgen::addPoemArt, assetgen::addPlayArt, assetgen::addShootingArt,
-                     assetgen::addUserCentreArt, assetgen::addStrokeJobs, assetgen::addSoundJobs}) {
+                     assetgen::addWordCardArt, assetgen::addPinyinArt, assetgen::addCharacterArt, assetgen::addPoemArt,
+                     assetgen::addPlayArt, assetgen::addShootingArt, assetgen::addUserCentreArt,
+                     assetgen::addStrokeJobs, assetgen::addSoundJobs}) {
       add(jobs);
     }
     std::printf("asset pack: %zu jobs on %u threads into %s\n", jobs.all().size(), options.threads,

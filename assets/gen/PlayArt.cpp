@@ -1,9 +1,9 @@
 // Pictures of the flash cards, the picture puzzle and the picking game.
+#include <cmath>
+
 #include "Icons.h"
 #include "Modules.h"
 #include "Widgets.h"
-
-#include <cmath>
 
 namespace assetgen {
 
@@ -11,7 +11,9 @@ namespace {
 
 using namespace colours;
 
-std::string n(int i) { return std::to_string(i); }
+std::string n(int i) {
+  return std::to_string(i);
+}
 
 void wordLabel(Canvas& c, const std::string& word) {
   cairo_t* cr = c.cr();
@@ -144,8 +146,8 @@ void addPicking(Jobs& jobs) {
     paintBackground(c, {hex(0xFFF9C4), hex(0xFFFDE7), hex(0xC5E1A5), Deco::Grass}, "pick-game");
   });
   const std::vector<std::tuple<std::string, std::string, Rgb>> tasks = {
-      {"点一点", "apple", kRed},   {"找一找", "fish", kBlue},     {"找全部", "strawberry", kPink},
-      {"比大小", "ball", kOrange}, {"找一对", "cat", kGreen},     {"记一记", "star", kPurple}};
+      {"点一点", "apple", kRed},   {"找一找", "fish", kBlue}, {"找全部", "strawberry", kPink},
+      {"比大小", "ball", kOrange}, {"找一对", "cat", kGreen}, {"记一记", "star", kPurple}};
   for (size_t i = 0; i < tasks.size(); ++i) {
     jobs.picture("game661_button" + n(static_cast<int>(i) + 1) + ".png", 220, 160, [t = tasks[i]](Canvas& c) {
       const auto& [label, icon, colour] = t;

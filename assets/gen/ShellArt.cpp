@@ -1,10 +1,10 @@
 // Pictures of the shell: loading and main menu, consent dialogs, parent gate, game list and the
 // generic buttons and decorations the loading screen puts into the texture cache.
+#include <cmath>
+
 #include "Icons.h"
 #include "Modules.h"
 #include "Widgets.h"
-
-#include <cmath>
 
 namespace assetgen {
 
@@ -71,21 +71,46 @@ void addGameCards(Jobs& jobs) {
     std::function<void(cairo_t*)> art;
   };
   const std::vector<Card> cards = {
-      {"识图卡片", kOrange, [](cairo_t* cr) { drawIcon(cr, "apple", 85, 120, 90); drawIcon(cr, "cat", 165, 140, 90); }},
-      {"数字射击", kBlue, [](cairo_t* cr) { textArt(cr, "1 2 3", 60, kBlue); drawIcon(cr, "star", 125, 70, 50); }},
-      {"找一找", kGreen, [](cairo_t* cr) { drawIcon(cr, "strawberry", 90, 110, 80); drawIcon(cr, "fish", 160, 160, 80); }},
-      {"单词卡片", kPink, [](cairo_t* cr) { drawIcon(cr, "book", 125, 105, 110); textArt(cr, "ABC", 40, kPink); }},
-      {"颜色跑酷", kRed, [](cairo_t* cr) {
+      {"识图卡片", kOrange,
+       [](cairo_t* cr) {
+         drawIcon(cr, "apple", 85, 120, 90);
+         drawIcon(cr, "cat", 165, 140, 90);
+       }},
+      {"数字射击", kBlue,
+       [](cairo_t* cr) {
+         textArt(cr, "1 2 3", 60, kBlue);
+         drawIcon(cr, "star", 125, 70, 50);
+       }},
+      {"找一找", kGreen,
+       [](cairo_t* cr) {
+         drawIcon(cr, "strawberry", 90, 110, 80);
+         drawIcon(cr, "fish", 160, 160, 80);
+       }},
+      {"单词卡片", kPink,
+       [](cairo_t* cr) {
+         drawIcon(cr, "book", 125, 105, 110);
+         textArt(cr, "ABC", 40, kPink);
+       }},
+      {"颜色跑酷", kRed,
+       [](cairo_t* cr) {
          for (int i = 0; i < 4; ++i) {
-           fillRounded(cr, 50 + i * 40, 70 + (i % 2) * 50, 34, 90, 10, std::vector<Rgb>{kRed, kBlue, kYellow, kGreen}[i],
-                       kInk, 3);
+           fillRounded(cr, 50 + i * 40, 70 + (i % 2) * 50, 34, 90, 10,
+                       std::vector<Rgb>{kRed, kBlue, kYellow, kGreen}[i], kInk, 3);
          }
        }},
-      {"气球乐园", kPurple, [](cairo_t* cr) { drawIcon(cr, "balloon", 90, 120, 100); drawIcon(cr, "balloon", 160, 110, 90); }},
+      {"气球乐园", kPurple,
+       [](cairo_t* cr) {
+         drawIcon(cr, "balloon", 90, 120, 100);
+         drawIcon(cr, "balloon", 160, 110, 90);
+       }},
       {"拼图游戏", kTeal, [](cairo_t* cr) { drawIcon(cr, "house", 125, 125, 130); }},
       {"拼音学习", kYellow, [](cairo_t* cr) { textArt(cr, "a o e", 56, hex(0xE07A00)); }},
       {"汉字学习", hex(0xE8613C), [](cairo_t* cr) { textArt(cr, "字", 130, hex(0xC0392B), Face::Kai); }},
-      {"古诗朗读", hex(0x5B8DEF), [](cairo_t* cr) { textArt(cr, "诗", 130, hex(0x2D5BB9), Face::Kai); drawIcon(cr, "moon", 190, 70, 50); }},
+      {"古诗朗读", hex(0x5B8DEF),
+       [](cairo_t* cr) {
+         textArt(cr, "诗", 130, hex(0x2D5BB9), Face::Kai);
+         drawIcon(cr, "moon", 190, 70, 50);
+       }},
   };
   for (size_t i = 0; i < cards.size(); ++i) {
     jobs.picture("gate" + std::to_string(i + 1) + ".png", 250, 350,
@@ -122,8 +147,10 @@ void addMenu(Jobs& jobs) {
   jobs.picture("btn_sound_close.png", 80, 80, [](Canvas& c) { paintRoundButton(c, kGrey, Symbol::SpeakerOff); });
   jobs.picture("btn_exit.png", 80, 80, [](Canvas& c) { paintRoundButton(c, kRed, Symbol::Power); });
   const std::vector<std::tuple<std::string, std::string, Rgb>> small = {
-      {"my_menu_btn.png", "我的", kOrange},        {"c_jubao_show_btn.png", "举报", kRed},
-      {"yszc_showbtn1.png", "隐私", kBlue},         {"yszc_showbtn2.png", "协议", kTeal},
+      {"my_menu_btn.png", "我的", kOrange},
+      {"c_jubao_show_btn.png", "举报", kRed},
+      {"yszc_showbtn1.png", "隐私", kBlue},
+      {"yszc_showbtn2.png", "协议", kTeal},
       {"parentgate_menu_btn_set.png", "家长", kPurple}};
   for (const auto& [name, label, colour] : small) {
     jobs.picture(name, 200, 140, [label, colour](Canvas& c) { paintLabelButton(c, colour, label, 74); });
@@ -132,7 +159,9 @@ void addMenu(Jobs& jobs) {
     glossyCircle(c.cr(), 50, 50, 46, kGreen);
     paintCaption(c, "3+", {1, 1, 1, 1}, kGreen.darker(0.5), 44);
   });
-  jobs.picture("app_beian_number_bg.png", 600, 44, [](Canvas& c) { paintPanel(c, {0, 0, 0, 0.35}, {0, 0, 0, 0}, 20, 0); });
+  jobs.picture("app_beian_number_bg.png", 600, 44, [](Canvas& c) {
+    paintPanel(c, {0, 0, 0, 0.35}, {0, 0, 0, 0}, 20, 0);
+  });
 }
 
 void addConsent(Jobs& jobs) {
@@ -140,9 +169,12 @@ void addConsent(Jobs& jobs) {
   jobs.picture("resultbg.png", 800, 480, [](Canvas& c) { paintShade(c, 0.5); });
   jobs.picture("yszc_bg.png", 800, 480, [](Canvas& c) { paintPanel(c, hex(0xFFFDF5), kOrange, 60, 12); });
   const std::vector<std::tuple<std::string, int, int, std::string, Rgb>> buttons = {
-      {"yszc_btn_cancel.png", 240, 90, "不同意", kGrey},      {"yszc_btn_ok.png", 240, 90, "同意", kGreen},
-      {"yszc_btn_second_exit.png", 200, 80, "退出应用", kRed}, {"yszc_btn_second_base.png", 200, 80, "基础模式", kBlue},
-      {"yszc_btn_second_ok.png", 200, 80, "同意", kGreen},     {"yszc_base_use.png", 200, 80, "继续使用", kBlue},
+      {"yszc_btn_cancel.png", 240, 90, "不同意", kGrey},
+      {"yszc_btn_ok.png", 240, 90, "同意", kGreen},
+      {"yszc_btn_second_exit.png", 200, 80, "退出应用", kRed},
+      {"yszc_btn_second_base.png", 200, 80, "基础模式", kBlue},
+      {"yszc_btn_second_ok.png", 200, 80, "同意", kGreen},
+      {"yszc_base_use.png", 200, 80, "继续使用", kBlue},
       {"yszc_base_showprivce.png", 200, 80, "查看政策", kOrange}};
   for (const auto& [name, w, h, label, colour] : buttons) {
     jobs.picture(name, w, h, [label, colour](Canvas& c) { paintLabelButton(c, colour, label); });
@@ -176,15 +208,21 @@ void addParentGate(Jobs& jobs) {
 }
 
 void addGenericButtons(Jobs& jobs) {
-  const std::vector<std::tuple<std::string, Rgb, Symbol>> round = {
-      {"btn_fallback.png", kOrange, Symbol::Back},     {"btn_fallback2.png", kPink, Symbol::Back},
-      {"btn_fallback3.png", kTeal, Symbol::Back},      {"btn_fallback4.png", kBlue, Symbol::Back},
-      {"btn_main.png", kBlue, Symbol::Home},           {"btn_next.png", kGreen, Symbol::Next},
-      {"btn_prev.png", kGreen, Symbol::Prev},          {"btn_retry.png", kOrange, Symbol::Retry},
-      {"btn_start.png", kGreen, Symbol::Play},         {"btn_prev2.png", kPurple, Symbol::Prev},
-      {"btn_next2.png", kPurple, Symbol::Next},        {"gamebaby_btn_prev.png", kOrange, Symbol::Prev},
-      {"gamebaby_btn_next.png", kOrange, Symbol::Next}, {"gamebaby_btn_prev4.png", kTeal, Symbol::Prev},
-      {"gamebaby_btn_next4.png", kTeal, Symbol::Next}};
+  const std::vector<std::tuple<std::string, Rgb, Symbol>> round = {{"btn_fallback.png", kOrange, Symbol::Back},
+                                                                   {"btn_fallback2.png", kPink, Symbol::Back},
+                                                                   {"btn_fallback3.png", kTeal, Symbol::Back},
+                                                                   {"btn_fallback4.png", kBlue, Symbol::Back},
+                                                                   {"btn_main.png", kBlue, Symbol::Home},
+                                                                   {"btn_next.png", kGreen, Symbol::Next},
+                                                                   {"btn_prev.png", kGreen, Symbol::Prev},
+                                                                   {"btn_retry.png", kOrange, Symbol::Retry},
+                                                                   {"btn_start.png", kGreen, Symbol::Play},
+                                                                   {"btn_prev2.png", kPurple, Symbol::Prev},
+                                                                   {"btn_next2.png", kPurple, Symbol::Next},
+                                                                   {"gamebaby_btn_prev.png", kOrange, Symbol::Prev},
+                                                                   {"gamebaby_btn_next.png", kOrange, Symbol::Next},
+                                                                   {"gamebaby_btn_prev4.png", kTeal, Symbol::Prev},
+                                                                   {"gamebaby_btn_next4.png", kTeal, Symbol::Next}};
   for (const auto& [name, colour, symbol] : round) {
     jobs.picture(name, 80, 80, [colour, symbol](Canvas& c) { paintRoundButton(c, colour, symbol); });
   }
@@ -201,9 +239,9 @@ void addGenericButtons(Jobs& jobs) {
   });
   jobs.picture("progessbg.png", 300, 24, [](Canvas& c) { paintPanel(c, hex(0xFFFFFF, 0.8), kOrange, 10, 3); });
   jobs.picture("progess.png", 300, 24, [](Canvas& c) { glossyRounded(c.cr(), 2, 2, 296, 20, 10, kGreen); });
-  const std::vector<std::tuple<std::string, std::string, Rgb>> results = {
-      {"resultbg_fail.png", "再试一次", kGrey}, {"resultbg_finish.png", "全部完成", kPurple},
-      {"resultbg_success.png", "成功啦", kGreen}};
+  const std::vector<std::tuple<std::string, std::string, Rgb>> results = {{"resultbg_fail.png", "再试一次", kGrey},
+                                                                          {"resultbg_finish.png", "全部完成", kPurple},
+                                                                          {"resultbg_success.png", "成功啦", kGreen}};
   for (const auto& [name, label, colour] : results) {
     jobs.picture(name, 500, 300, [label, colour](Canvas& c) {
       paintBoard(c, colour, "");
@@ -212,8 +250,9 @@ void addGenericButtons(Jobs& jobs) {
   }
   jobs.picture("sunshine.png", 200, 200, [](Canvas& c) { drawIcon(c.cr(), "sun", 100, 100, 190); });
   for (int i = 1; i <= 4; ++i) {
-    jobs.picture("fog_" + std::to_string(i) + ".png", 200, 120,
-                 [i](Canvas& c) { cloud(c.cr(), 100, 64, 90 + i * 6, {1, 1, 1, 0.35 + i * 0.1}); });
+    jobs.picture("fog_" + std::to_string(i) + ".png", 200, 120, [i](Canvas& c) {
+      cloud(c.cr(), 100, 64, 90 + i * 6, {1, 1, 1, 0.35 + i * 0.1});
+    });
   }
   for (int f = 1; f <= 3; ++f) {
     jobs.picture("bigboom_" + std::to_string(f) + ".png", 300, 300, [f](Canvas& c) {

@@ -1,10 +1,10 @@
 // Pictures of the shooting game: numbered targets (odd ones to hit, even ones to avoid), the hero
 // and its missile, splashes, points and results.
+#include <cmath>
+
 #include "Icons.h"
 #include "Modules.h"
 #include "Widgets.h"
-
-#include <cmath>
 
 namespace assetgen {
 
@@ -12,7 +12,9 @@ namespace {
 
 using namespace colours;
 
-std::string n(int i) { return std::to_string(i); }
+std::string n(int i) {
+  return std::to_string(i);
+}
 
 // One 88 x 112 frame of a flying number bug; wingsUp flaps the wings.
 void target(cairo_t* cr, double x0, int number, bool wingsUp) {
@@ -170,7 +172,8 @@ void addShootingArt(Jobs& jobs) {
     });
   }
   const std::vector<std::tuple<std::string, std::string, Rgb, Symbol>> buttons = {
-      {"main", "主页", kBlue, Symbol::Home}, {"retry", "重玩", kOrange, Symbol::Retry},
+      {"main", "主页", kBlue, Symbol::Home},
+      {"retry", "重玩", kOrange, Symbol::Retry},
       {"start", "下一关", kGreen, Symbol::Next}};
   for (const auto& [name, label, colour, symbol] : buttons) {
     jobs.picture("game660_btn_" + name + ".png", 100, 100, [label, colour, symbol](Canvas& c) {

@@ -1,12 +1,12 @@
 // Every sound of the pack: spoken clips (espeak-ng's Mandarin voice, or its English voice for the
 // English words), effects and looping music made with sox, all resampled to 44.1 kHz and encoded as
 // MP3 with lame.
+#include <filesystem>
+#include <sstream>
+
 #include "Modules.h"
 #include "Pinyin.h"
 #include "Process.h"
-
-#include <filesystem>
-#include <sstream>
 
 namespace assetgen {
 
@@ -30,7 +30,8 @@ std::string scratchFile(const Pack& pack, const std::string& name, const std::st
   return pack.scratch + "/" + flat + suffix;
 }
 
-void encode(const Pack& pack, const std::string& wav, const std::string& name, const std::vector<std::string>& effects) {
+void encode(const Pack& pack, const std::string& wav, const std::string& name,
+            const std::vector<std::string>& effects) {
   std::string ready = scratchFile(pack, name, ".44k.wav");
   std::vector<std::string> sox = {"sox", "-R", "-V1", wav, "-r", "44100", "-c", "1", "-b", "16", ready};
   sox.insert(sox.end(), effects.begin(), effects.end());
@@ -59,8 +60,10 @@ void tune(const Pack& pack, const std::string& name, const std::string& notes, d
     } else {
       std::string bass = note;
       bass.back() = static_cast<char>(bass.back() - 2);
-      runProgram({"sox", "-R", "-V1", "-n", "-r", "22050", "-c", "1", part, "synth", seconds, timbre, note, timbre, bass,
-                  "remix", "-", "fade", "0.01", seconds, std::to_string(beat * 0.4), "gain", "-6"});
+      runProgram({"sox",  "-R",    "-V1",   "-n",    "-r",   "22050", "-c",
+                  "1",    part,    "synth", seconds, timbre, note,    timbre,
+                  bass,   "remix", "-",     "fade",  "0.01", seconds, std::to_string(beat * 0.4),
+                  "gain", "-6"});
     }
     parts.push_back(part);
   }
@@ -83,7 +86,9 @@ void effect(const Pack& pack, const std::string& name, const std::vector<std::st
   encode(pack, wav, name, {"gain", "-n", "-3"});
 }
 
-std::string n(int i) { return std::to_string(i); }
+std::string n(int i) {
+  return std::to_string(i);
+}
 
 std::vector<Clip> spokenClips(const Sources& s) {
   std::vector<Clip> clips;
@@ -150,8 +155,10 @@ std::vector<std::pair<std::string, Synth>> effects() {
 }
 
 std::vector<std::tuple<std::string, std::string, double>> jingles() {
-  return {{"ef_success.mp3", "C5 E5 G5 C6", 0.12},       {"game405_finish.mp3", "G4 C5 E5 G5 C6 C6", 0.14},
-          {"game306_msg.mp3", "A5 E5 A5", 0.12},         {"game660_add_point.mp3", "B5 E6", 0.08}};
+  return {{"ef_success.mp3", "C5 E5 G5 C6", 0.12},
+          {"game405_finish.mp3", "G4 C5 E5 G5 C6 C6", 0.14},
+          {"game306_msg.mp3", "A5 E5 A5", 0.12},
+          {"game660_add_point.mp3", "B5 E6", 0.08}};
 }
 
 std::vector<std::pair<std::string, std::string>> music() {

@@ -122,8 +122,14 @@ Sources loadSources(const std::string& dir) {
                             cell(row, "words"), number(row, "strokes")});
   }
   for (const auto& row : readTsv(dir + "/poems.tsv")) {
-    Poem poem{number(row, "n"), cell(row, "title"), cell(row, "title_py"), cell(row, "author"),
-              cell(row, "author_py"), cell(row, "description"), {}, {}};
+    Poem poem{number(row, "n"),
+              cell(row, "title"),
+              cell(row, "title_py"),
+              cell(row, "author"),
+              cell(row, "author_py"),
+              cell(row, "description"),
+              {},
+              {}};
     for (int i = 1; i <= 4; ++i) {
       poem.lines.push_back(cell(row, "line" + std::to_string(i)));
       poem.linePinyin.push_back(cell(row, "line" + std::to_string(i) + "_py"));
@@ -131,8 +137,8 @@ Sources loadSources(const std::string& dir) {
     s.poems.push_back(std::move(poem));
   }
   for (const auto& row : readTsv(dir + "/pinyin.tsv")) {
-    s.pinyin.push_back({cell(row, "group"), number(row, "n"), cell(row, "item"), cell(row, "say"),
-                        cell(row, "word"), cell(row, "word_py"), cell(row, "rhyme"), splitBlanks(cell(row, "tones"))});
+    s.pinyin.push_back({cell(row, "group"), number(row, "n"), cell(row, "item"), cell(row, "say"), cell(row, "word"),
+                        cell(row, "word_py"), cell(row, "rhyme"), splitBlanks(cell(row, "tones"))});
   }
   for (const auto& row : readTsv(dir + "/wordcards.tsv")) {
     s.wordCards.push_back({number(row, "n"), cell(row, "word"), cell(row, "pinyin"), cell(row, "phonetic"),

@@ -1,17 +1,16 @@
 // Stroke-order pictures from hanzi-writer-data: the frames of the 98 characters (frame f adds
 // stroke f) and the animated GIFs of the word-card characters.
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <stdexcept>
+
 #include "GifWriter.h"
 #include "Modules.h"
 #include "StrokePath.h"
 #include "Widgets.h"
-
-#include <nlohmann/json.hpp>
-
-#include <cstdio>
-#include <fstream>
-#include <memory>
-#include <set>
-#include <stdexcept>
 
 namespace assetgen {
 

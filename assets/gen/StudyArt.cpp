@@ -1,9 +1,9 @@
 // Pictures of the word cards, the pinyin study and the handwriting and record screens they share.
+#include <cmath>
+
 #include "Icons.h"
 #include "Modules.h"
 #include "Widgets.h"
-
-#include <cmath>
 
 namespace assetgen {
 
@@ -11,7 +11,9 @@ namespace {
 
 using namespace colours;
 
-std::string n(int i) { return std::to_string(i); }
+std::string n(int i) {
+  return std::to_string(i);
+}
 
 void wordPicture(Canvas& c, const std::string& kind, const Rgb& tint) {
   cairo_t* cr = c.cr();
@@ -48,8 +50,8 @@ void recordCard(Canvas& c, const Rgb& colour, bool pressed) {
   cairo_t* cr = c.cr();
   Rgb base = pressed ? colour.lighter(0.25) : colour;
   glossyRounded(cr, 6, 6, c.width() - 12, c.height() - 12, 40, base);
-  fillRounded(cr, 26, 70, c.width() - 52, c.height() - 100, 30, hex(0xFFFFFF, pressed ? 0.95 : 0.85),
-              base.lighter(0.5), 4);
+  fillRounded(cr, 26, 70, c.width() - 52, c.height() - 100, 30, hex(0xFFFFFF, pressed ? 0.95 : 0.85), base.lighter(0.5),
+              4);
 }
 
 void deleteButton(Canvas& c, bool pressed) {
@@ -100,9 +102,11 @@ void addWordCards(Jobs& jobs) {
   });
   jobs.picture("game622_top_bg1.png", 450, 400, [](Canvas& c) { paintPanel(c, hex(0xFFFFFF, 0.9), kOrange, 50, 14); });
   jobs.picture("game622_bottom_bg1.png", 480, 300, [](Canvas& c) { paintPanel(c, hex(0xFFFDF5), kTeal, 50, 14); });
-  const std::vector<std::tuple<std::string, Rgb, Symbol>> buttons = {
-      {"back", kOrange, Symbol::Back}, {"prev", kGreen, Symbol::Prev},    {"next", kGreen, Symbol::Next},
-      {"pause", kPink, Symbol::Pause}, {"play", kPink, Symbol::Play}};
+  const std::vector<std::tuple<std::string, Rgb, Symbol>> buttons = {{"back", kOrange, Symbol::Back},
+                                                                     {"prev", kGreen, Symbol::Prev},
+                                                                     {"next", kGreen, Symbol::Next},
+                                                                     {"pause", kPink, Symbol::Pause},
+                                                                     {"play", kPink, Symbol::Play}};
   for (const auto& [name, colour, symbol] : buttons) {
     jobs.picture("game622_btn_" + name + ".png", 250, 250,
                  [colour, symbol](Canvas& c) { paintRoundButton(c, colour, symbol); });
@@ -144,9 +148,8 @@ void addPinyinItems(Jobs& jobs) {
         });
       }
       if (g < 2) {
-        jobs.picture(base + "_ci.png", 400, 220, [item, colour](Canvas& c) {
-          textCard(c, item->wordPinyin, item->word, colour, Face::Kai);
-        });
+        jobs.picture(base + "_ci.png", 400, 220,
+                     [item, colour](Canvas& c) { textCard(c, item->wordPinyin, item->word, colour, Face::Kai); });
         jobs.picture(base + "_desc.png", 400, 220, [item, colour](Canvas& c) {
           std::string sound = item->item + " " + item->item + " " + item->item;
           textCard(c, item->rhyme, sound, kGreen, Face::Round);
@@ -184,18 +187,18 @@ void addPinyinScreens(Jobs& jobs) {
   jobs.picture("game404_gametable_bg.png", 800, 480, [](Canvas& c) {
     paintBackground(c, {hex(0xFFF9C4), hex(0xFFFDE7), hex(0xFFD54F), Deco::Bubbles}, "pinyin-table");
   });
-  jobs.picture("game404_gametable_fontbg.png", 300, 300, [](Canvas& c) {
-    glossyRounded(c.cr(), 10, 10, 280, 280, 60, kYellow);
-  });
+  jobs.picture("game404_gametable_fontbg.png", 300, 300,
+               [](Canvas& c) { glossyRounded(c.cr(), 10, 10, 280, 280, 60, kYellow); });
   jobs.picture("game404_gamebg.png", 800, 480, [](Canvas& c) {
     paintBackground(c, {hex(0x81D4FA), hex(0xE1F5FE), hex(0x4FC3F7), Deco::Waves}, "pinyin-card");
   });
   jobs.picture("game404_gamebg_zt.png", 800, 480, [](Canvas& c) {
     paintBackground(c, {hex(0xD1C4E9), hex(0xF3E5F5), hex(0x9575CD), Deco::Waves}, "pinyin-zt");
   });
-  const std::vector<std::tuple<std::string, Rgb, Symbol>> study = {
-      {"play", kGreen, Symbol::Play}, {"pause", kOrange, Symbol::Pause}, {"prev", kBlue, Symbol::Prev},
-      {"next", kBlue, Symbol::Next}};
+  const std::vector<std::tuple<std::string, Rgb, Symbol>> study = {{"play", kGreen, Symbol::Play},
+                                                                   {"pause", kOrange, Symbol::Pause},
+                                                                   {"prev", kBlue, Symbol::Prev},
+                                                                   {"next", kBlue, Symbol::Next}};
   for (const auto& [name, colour, symbol] : study) {
     jobs.picture("gamestudy_btn_" + name + ".png", 90, 90,
                  [colour, symbol](Canvas& c) { paintRoundButton(c, colour, symbol); });
@@ -220,7 +223,9 @@ void addPinyinScreens(Jobs& jobs) {
 
 }  // namespace
 
-void addWordCardArt(Jobs& jobs) { addWordCards(jobs); }
+void addWordCardArt(Jobs& jobs) {
+  addWordCards(jobs);
+}
 
 void addPinyinArt(Jobs& jobs) {
   addPinyinItems(jobs);

@@ -1,11 +1,11 @@
 #include "TextTable.h"
 
-#include "ImageFile.h"
-
 #include <plist/plist.h>
 
 #include <fstream>
 #include <stdexcept>
+
+#include "ImageFile.h"
 
 namespace assetgen {
 

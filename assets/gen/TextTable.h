@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Sources.h"
-
 #include <map>
 #include <string>
 #include <variant>
+
+#include "Sources.h"
 
 namespace assetgen {
 

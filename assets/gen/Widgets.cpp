@@ -37,8 +37,8 @@ void hills(cairo_t* cr, int w, int h, const Theme& t, Dice& dice) {
 }
 
 void rainbow(cairo_t* cr, int w, int h) {
-  const Rgb bands[] = {colours::kRed, colours::kOrange, colours::kYellow, colours::kGreen, colours::kBlue,
-                       colours::kPurple};
+  const Rgb bands[] = {colours::kRed,   colours::kOrange, colours::kYellow,
+                       colours::kGreen, colours::kBlue,   colours::kPurple};
   for (int i = 0; i < 6; ++i) {
     cairo_arc(cr, w / 2.0, h * 0.98, w * 0.54 - i * 16, M_PI, 2 * M_PI);
     setSource(cr, bands[i].withAlpha(0.35));
@@ -97,8 +97,8 @@ void waves(cairo_t* cr, int w, int h, const Theme& t) {
 }
 
 void confetti(cairo_t* cr, int w, int h, Dice& dice) {
-  const Rgb palette[] = {colours::kRed, colours::kYellow, colours::kGreen, colours::kBlue, colours::kPink,
-                         colours::kPurple};
+  const Rgb palette[] = {colours::kRed,  colours::kYellow, colours::kGreen,
+                         colours::kBlue, colours::kPink,   colours::kPurple};
   for (int i = 0; i < 60; ++i) {
     cairo_save(cr);
     cairo_translate(cr, dice.uniform(0, w), dice.uniform(0, h));
@@ -138,14 +138,32 @@ void paintBackground(Canvas& c, const Theme& theme, const std::string& seed) {
     }
   }
   switch (theme.deco) {
-    case Deco::Hills: hills(cr, w, h, theme, dice); break;
-    case Deco::Rainbow: rainbow(cr, w, h); hills(cr, w, h, theme, dice); break;
-    case Deco::Bubbles: bubbles(cr, w, h, dice); break;
-    case Deco::Stars: stars(cr, w, h, dice); hills(cr, w, h, theme, dice); break;
-    case Deco::Grass: grass(cr, w, h, theme, dice); break;
-    case Deco::Waves: waves(cr, w, h, theme); break;
-    case Deco::Confetti: confetti(cr, w, h, dice); break;
-    case Deco::Desk: desk(cr, w, h, theme); break;
+    case Deco::Hills:
+      hills(cr, w, h, theme, dice);
+      break;
+    case Deco::Rainbow:
+      rainbow(cr, w, h);
+      hills(cr, w, h, theme, dice);
+      break;
+    case Deco::Bubbles:
+      bubbles(cr, w, h, dice);
+      break;
+    case Deco::Stars:
+      stars(cr, w, h, dice);
+      hills(cr, w, h, theme, dice);
+      break;
+    case Deco::Grass:
+      grass(cr, w, h, theme, dice);
+      break;
+    case Deco::Waves:
+      waves(cr, w, h, theme);
+      break;
+    case Deco::Confetti:
+      confetti(cr, w, h, dice);
+      break;
+    case Deco::Desk:
+      desk(cr, w, h, theme);
+      break;
   }
 }
 
@@ -319,8 +337,8 @@ void paintBoard(Canvas& c, const Rgb& border, const std::string& title) {
   fillRounded(cr, 4, 8, w - 8, h - 12, radius, border.darker(0.25), border.darker(0.25), 0);
   fillRounded(cr, 4, 4, w - 8, h - 12, radius, border, border, 0);
   double inset = std::min(w, h) * 0.05;
-  fillRounded(cr, inset, inset, w - 2 * inset, h - 2 * inset - 6, radius * 0.7, colours::kCream,
-              border.lighter(0.5), 3);
+  fillRounded(cr, inset, inset, w - 2 * inset, h - 2 * inset - 6, radius * 0.7, colours::kCream, border.lighter(0.5),
+              3);
   if (!title.empty()) {
     double tw = w * 0.5;
     double th = h * 0.16;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Art.h"
-
 #include <string>
+
+#include "Art.h"
 
 // The recurring kinds of picture: full-screen scenes, buttons, panels and captions, in one soft,
 // rounded style so that every screen looks part of the same app.

@@ -8,7 +8,9 @@ namespace engine {
 
 Blink::Blink(float duration, int times) : IntervalAction(duration), times_(times) {}
 
-RefPtr<Blink> Blink::create(float duration, int times) { return RefPtr<Blink>(new Blink(duration, times)); }
+RefPtr<Blink> Blink::create(float duration, int times) {
+  return RefPtr<Blink>(new Blink(duration, times));
+}
 
 void Blink::startWithTarget(Node* target) {
   IntervalAction::startWithTarget(target);
@@ -26,10 +28,16 @@ void Blink::update(float t) {
   target_->setVisible(share > 0.5);
 }
 
-RefPtr<Action> Blink::clone() const { return create(duration(), times_); }
+RefPtr<Action> Blink::clone() const {
+  return create(duration(), times_);
+}
 
-RefPtr<DelayTime> DelayTime::create(float duration) { return RefPtr<DelayTime>(new DelayTime(duration)); }
+RefPtr<DelayTime> DelayTime::create(float duration) {
+  return RefPtr<DelayTime>(new DelayTime(duration));
+}
 
-RefPtr<Action> DelayTime::clone() const { return create(duration()); }
+RefPtr<Action> DelayTime::clone() const {
+  return create(duration());
+}
 
 }  // namespace engine

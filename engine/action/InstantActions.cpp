@@ -4,21 +4,29 @@
 
 namespace engine {
 
-RefPtr<Hide> Hide::create() { return RefPtr<Hide>(new Hide()); }
+RefPtr<Hide> Hide::create() {
+  return RefPtr<Hide>(new Hide());
+}
 
 void Hide::update(float) {
   if (target_) target_->setVisible(false);
 }
 
-RefPtr<Action> Hide::clone() const { return create(); }
+RefPtr<Action> Hide::clone() const {
+  return create();
+}
 
-RefPtr<Show> Show::create() { return RefPtr<Show>(new Show()); }
+RefPtr<Show> Show::create() {
+  return RefPtr<Show>(new Show());
+}
 
 void Show::update(float) {
   if (target_) target_->setVisible(true);
 }
 
-RefPtr<Action> Show::clone() const { return create(); }
+RefPtr<Action> Show::clone() const {
+  return create();
+}
 
 RefPtr<CallFunc> CallFunc::create(std::function<void()> callback) {
   return RefPtr<CallFunc>(new CallFunc(std::move(callback)));
@@ -28,7 +36,9 @@ void CallFunc::update(float) {
   if (callback_) callback_();
 }
 
-RefPtr<Action> CallFunc::clone() const { return create(callback_); }
+RefPtr<Action> CallFunc::clone() const {
+  return create(callback_);
+}
 
 RefPtr<CallFuncN> CallFuncN::create(std::function<void(Node*)> callback) {
   return RefPtr<CallFuncN>(new CallFuncN(std::move(callback)));
@@ -38,9 +48,13 @@ void CallFuncN::update(float) {
   if (callback_ && target_) callback_(target_);
 }
 
-RefPtr<Action> CallFuncN::clone() const { return create(callback_); }
+RefPtr<Action> CallFuncN::clone() const {
+  return create(callback_);
+}
 
-RefPtr<RemoveSelf> RemoveSelf::create() { return RefPtr<RemoveSelf>(new RemoveSelf()); }
+RefPtr<RemoveSelf> RemoveSelf::create() {
+  return RefPtr<RemoveSelf>(new RemoveSelf());
+}
 
 void RemoveSelf::update(float) {
   if (!target_) return;
@@ -48,6 +62,8 @@ void RemoveSelf::update(float) {
   keep->removeFromParent();
 }
 
-RefPtr<Action> RemoveSelf::clone() const { return create(); }
+RefPtr<Action> RemoveSelf::clone() const {
+  return create();
+}
 
 }  // namespace engine

@@ -16,7 +16,9 @@ int64_t roundMicros(double seconds) {
 }
 }  // namespace
 
-int64_t actionMicros(float seconds) { return roundMicros(seconds); }
+int64_t actionMicros(float seconds) {
+  return roundMicros(seconds);
+}
 
 int64_t durationToMicros(float seconds) {
   char text[32];
@@ -38,9 +40,13 @@ void IntervalAction::startWithTarget(Node* target) {
   stepped_ = false;
 }
 
-bool IntervalAction::isDone() const { return stepped_ && elapsed_ >= durationMicros_; }
+bool IntervalAction::isDone() const {
+  return stepped_ && elapsed_ >= durationMicros_;
+}
 
-void IntervalAction::step(float dt) { advanceTo(stepped_ ? elapsed_ + actionMicros(dt) : 0); }
+void IntervalAction::step(float dt) {
+  advanceTo(stepped_ ? elapsed_ + actionMicros(dt) : 0);
+}
 
 void IntervalAction::advanceTo(int64_t micros) {
   stepped_ = true;
@@ -48,7 +54,9 @@ void IntervalAction::advanceTo(int64_t micros) {
   onAdvance(micros);
 }
 
-void IntervalAction::onAdvance(int64_t micros) { update(progressAt(micros)); }
+void IntervalAction::onAdvance(int64_t micros) {
+  update(progressAt(micros));
+}
 
 float IntervalAction::progressAt(int64_t micros) const {
   if (durationMicros_ <= 0) return 1;
@@ -75,9 +83,9 @@ void TimedPart::driveTo(int64_t micros) const {
     interval->advanceTo(micros);
     return;
   }
-  action->update(length > 0 ? static_cast<float>(
-                                  std::clamp(static_cast<double>(micros) / static_cast<double>(length), 0.0, 1.0))
-                            : 1.0f);
+  action->update(
+      length > 0 ? static_cast<float>(std::clamp(static_cast<double>(micros) / static_cast<double>(length), 0.0, 1.0))
+                 : 1.0f);
 }
 
 }  // namespace engine

@@ -9,7 +9,9 @@ namespace engine {
 
 MoveBy::MoveBy(float duration, Vec2 delta) : IntervalAction(duration), delta_(delta) {}
 
-RefPtr<MoveBy> MoveBy::create(float duration, Vec2 delta) { return RefPtr<MoveBy>(new MoveBy(duration, delta)); }
+RefPtr<MoveBy> MoveBy::create(float duration, Vec2 delta) {
+  return RefPtr<MoveBy>(new MoveBy(duration, delta));
+}
 
 void MoveBy::startWithTarget(Node* target) {
   IntervalAction::startWithTarget(target);
@@ -20,13 +22,19 @@ void MoveBy::update(float t) {
   if (target_) target_->setPosition(start_ + delta_ * t);
 }
 
-RefPtr<Action> MoveBy::clone() const { return create(duration(), delta_); }
+RefPtr<Action> MoveBy::clone() const {
+  return create(duration(), delta_);
+}
 
-RefPtr<MoveBy> MoveBy::reverse() const { return create(duration(), delta_ * -1.0f); }
+RefPtr<MoveBy> MoveBy::reverse() const {
+  return create(duration(), delta_ * -1.0f);
+}
 
 MoveTo::MoveTo(float duration, Vec2 end) : IntervalAction(duration), end_(end) {}
 
-RefPtr<MoveTo> MoveTo::create(float duration, Vec2 end) { return RefPtr<MoveTo>(new MoveTo(duration, end)); }
+RefPtr<MoveTo> MoveTo::create(float duration, Vec2 end) {
+  return RefPtr<MoveTo>(new MoveTo(duration, end));
+}
 
 void MoveTo::startWithTarget(Node* target) {
   IntervalAction::startWithTarget(target);
@@ -37,7 +45,9 @@ void MoveTo::update(float t) {
   if (target_) target_->setPosition(t >= 1 ? end_ : start_ + (end_ - start_) * t);
 }
 
-RefPtr<Action> MoveTo::clone() const { return create(duration(), end_); }
+RefPtr<Action> MoveTo::clone() const {
+  return create(duration(), end_);
+}
 
 JumpBy::JumpBy(float duration, Vec2 delta, float height, int jumps)
     : IntervalAction(duration), delta_(delta), height_(height), jumps_(jumps) {}
@@ -59,7 +69,9 @@ void JumpBy::update(float t) {
   target_->setPosition(start_ + Vec2{delta_.x * t, delta_.y * t + hop});
 }
 
-RefPtr<Action> JumpBy::clone() const { return create(duration(), delta_, height_, jumps_); }
+RefPtr<Action> JumpBy::clone() const {
+  return create(duration(), delta_, height_, jumps_);
+}
 
 JumpTo::JumpTo(float duration, Vec2 end, float height, int jumps) : JumpBy(duration, {}, height, jumps), end_(end) {}
 
@@ -79,6 +91,8 @@ void JumpTo::update(float t) {
     JumpBy::update(t);
 }
 
-RefPtr<Action> JumpTo::clone() const { return create(duration(), end_, height_, jumps_); }
+RefPtr<Action> JumpTo::clone() const {
+  return create(duration(), end_, height_, jumps_);
+}
 
 }  // namespace engine

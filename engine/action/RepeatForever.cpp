@@ -55,6 +55,8 @@ void RepeatForever::step(float dt) {
   inner_.driveTo(elapsed_);
 }
 
-RefPtr<Action> RepeatForever::clone() const { return create(RefPtr<FiniteTimeAction>(inner_.action->clone())); }
+RefPtr<Action> RepeatForever::clone() const {
+  return create(RefPtr<FiniteTimeAction>(inner_.action->clone()));
+}
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 namespace engine {
 
 namespace {
-float lerp(float a, float b, float t) { return t >= 1 ? b : a + (b - a) * t; }
+float lerp(float a, float b, float t) {
+  return t >= 1 ? b : a + (b - a) * t;
+}
 }  // namespace
 
 ScaleTo::ScaleTo(float duration, float sx, float sy) : IntervalAction(duration), endX_(sx), endY_(sy) {}
@@ -25,7 +27,9 @@ void ScaleTo::update(float t) {
   if (target_) target_->setScale(lerp(startX_, endX_, t), lerp(startY_, endY_, t));
 }
 
-RefPtr<Action> ScaleTo::clone() const { return create(duration(), endX_, endY_); }
+RefPtr<Action> ScaleTo::clone() const {
+  return create(duration(), endX_, endY_);
+}
 
 ScaleBy::ScaleBy(float duration, float fx, float fy, bool divide)
     : IntervalAction(duration), factorX_(fx), factorY_(fy), divide_(divide) {}
@@ -47,7 +51,9 @@ void ScaleBy::update(float t) {
   if (target_) target_->setScale(lerp(startX_, endX_, t), lerp(startY_, endY_, t));
 }
 
-RefPtr<Action> ScaleBy::clone() const { return RefPtr<ScaleBy>(new ScaleBy(duration(), factorX_, factorY_, divide_)); }
+RefPtr<Action> ScaleBy::clone() const {
+  return RefPtr<ScaleBy>(new ScaleBy(duration(), factorX_, factorY_, divide_));
+}
 
 RefPtr<ScaleBy> ScaleBy::reverse() const {
   return RefPtr<ScaleBy>(new ScaleBy(duration(), factorX_, factorY_, !divide_));
@@ -68,6 +74,8 @@ void RotateBy::update(float t) {
   if (target_) target_->setRotation(start_ + degrees_ * t);
 }
 
-RefPtr<Action> RotateBy::clone() const { return create(duration(), degrees_); }
+RefPtr<Action> RotateBy::clone() const {
+  return create(duration(), degrees_);
+}
 
 }  // namespace engine

@@ -36,9 +36,13 @@ void Audio::stopMusic() {
   events_.add("sound music-stop");
 }
 
-bool Audio::isMusicPlaying() const { return musicPlaying(); }
+bool Audio::isMusicPlaying() const {
+  return musicPlaying();
+}
 
-void Audio::setMusicVolume(float volume) { applyMusicVolume(bounded(volume, 0, 1, 1)); }
+void Audio::setMusicVolume(float volume) {
+  applyMusicVolume(bounded(volume, 0, 1, 1));
+}
 
 unsigned Audio::playEffect(const std::string& file, bool loop, float /*pitch*/, float pan, float gain) {
   const EffectParams params{loop, bounded(pan, -1, 1, 0), bounded(gain, 0, 1, 1)};
@@ -60,7 +64,9 @@ void Audio::preloadEffect(const std::string& file) {
   if (!loadEffect(file)) missing(file);
 }
 
-void Audio::missing(const std::string& file) { events_.add("missing sound " + file); }
+void Audio::missing(const std::string& file) {
+  events_.add("missing sound " + file);
+}
 
 std::unique_ptr<Audio> createAudio(AudioBackend backend, const Files& files, EventLog& events) {
   if (backend == AudioBackend::System) {

@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-int64_t toMicros(double seconds) { return static_cast<int64_t>(std::llround(seconds * 1e6)); }
+int64_t toMicros(double seconds) {
+  return static_cast<int64_t>(std::llround(seconds * 1e6));
+}
 }  // namespace
 
 RealClock::RealClock() : start_(std::chrono::steady_clock::now()) {}
@@ -24,7 +26,9 @@ void RealClock::sleepFor(double seconds) {
   if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
-void RealClock::sleepUntil(double deadline) { sleepFor(deadline - monotonicSeconds()); }
+void RealClock::sleepUntil(double deadline) {
+  sleepFor(deadline - monotonicSeconds());
+}
 
 VirtualClock::VirtualClock(double epochSeconds) : epoch_(epochSeconds) {}
 
@@ -33,9 +37,13 @@ int64_t VirtualClock::microsNow() const {
   return micros_;
 }
 
-double VirtualClock::wallSeconds() const { return epoch_ + static_cast<double>(microsNow()) / 1e6; }
+double VirtualClock::wallSeconds() const {
+  return epoch_ + static_cast<double>(microsNow()) / 1e6;
+}
 
-double VirtualClock::monotonicSeconds() const { return static_cast<double>(microsNow()) / 1e6; }
+double VirtualClock::monotonicSeconds() const {
+  return static_cast<double>(microsNow()) / 1e6;
+}
 
 void VirtualClock::sleepFor(double seconds) {
   std::unique_lock lock(mutex_);
@@ -63,9 +71,8 @@ void VirtualClock::advance(double seconds) {
   if (!anyDue) return;
   changed_.notify_all();
   // Every due sleeper leaves its sleep (bounded, in case one is descheduled for long) ...
-  changed_.wait_for(lock, std::chrono::seconds(2), [&] {
-    return shutdown_ || sleepers_.empty() || *sleepers_.begin() > micros_;
-  });
+  changed_.wait_for(lock, std::chrono::seconds(2),
+                    [&] { return shutdown_ || sleepers_.empty() || *sleepers_.begin() > micros_; });
   // ... and then does its work until it sleeps again; one that ends instead gets a short grace.
   changed_.wait_for(lock, std::chrono::milliseconds(50), [&] { return shutdown_ || justWoken_.empty(); });
   justWoken_.clear();

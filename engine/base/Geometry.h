@@ -51,8 +51,8 @@ struct AffineTransform {
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // this applied after `inner`: (this * inner)(p) == this(inner(p))
   AffineTransform operator*(const AffineTransform& in) const {
-    return {a * in.a + c * in.b,       b * in.a + d * in.b,       a * in.c + c * in.d,
-            b * in.c + d * in.d,       a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
+    return {a * in.a + c * in.b, b * in.a + d * in.b,        a * in.c + c * in.d,
+            b * in.c + d * in.d, a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
   }
   AffineTransform inverted() const {
     float det = a * d - b * c;

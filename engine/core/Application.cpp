@@ -7,16 +7,24 @@ GLContextAttrs requested;
 Application* living = nullptr;
 }  // namespace
 
-Application::Application() { living = this; }
+Application::Application() {
+  living = this;
+}
 
 Application::~Application() {
   if (living == this) living = nullptr;
 }
 
-Application* Application::current() { return living; }
+Application* Application::current() {
+  return living;
+}
 
-void Application::setGLContextAttrs(const GLContextAttrs& attrs) { requested = attrs; }
+void Application::setGLContextAttrs(const GLContextAttrs& attrs) {
+  requested = attrs;
+}
 
-GLContextAttrs Application::glContextAttrs() { return requested; }
+GLContextAttrs Application::glContextAttrs() {
+  return requested;
+}
 
 }  // namespace engine

@@ -15,7 +15,9 @@ Director::~Director() {
   if (running_ && running_->isRunning()) running_->onExit();
 }
 
-void Director::runWithScene(const RefPtr<Scene>& scene) { replaceScene(scene); }
+void Director::runWithScene(const RefPtr<Scene>& scene) {
+  replaceScene(scene);
+}
 
 void Director::replaceScene(const RefPtr<Scene>& scene) {
   if (!scene) return;
@@ -23,7 +25,9 @@ void Director::replaceScene(const RefPtr<Scene>& scene) {
   if (!running_) applyPendingScene();
 }
 
-Scene* Director::runningScene() const { return running_.get(); }
+Scene* Director::runningScene() const {
+  return running_.get();
+}
 
 Scene* Director::currentScene() const {
   Scene* s = pending_ ? pending_.get() : running_.get();
@@ -31,11 +35,17 @@ Scene* Director::currentScene() const {
   return s;
 }
 
-bool Director::isTransitionRunning() const { return dynamic_cast<TransitionScene*>(running_.get()) != nullptr; }
+bool Director::isTransitionRunning() const {
+  return dynamic_cast<TransitionScene*>(running_.get()) != nullptr;
+}
 
-Size Director::windowSize() const { return runtime_.windowSize; }
+Size Director::windowSize() const {
+  return runtime_.windowSize;
+}
 
-void Director::setWindowSize(Size size) { runtime_.windowSize = size; }
+void Director::setWindowSize(Size size) {
+  runtime_.windowSize = size;
+}
 
 void Director::end() {
   if (ended_) return;
@@ -54,7 +64,9 @@ void Director::key(int keyCode, bool pressed) {
   input_.dispatchKey(running_.get(), keyCode, pressed);
 }
 
-void Director::announce(Scene* scene) { events_.add("scene " + screenName(scene)); }
+void Director::announce(Scene* scene) {
+  events_.add("scene " + screenName(scene));
+}
 
 void Director::finishTransition() {
   auto* t = dynamic_cast<TransitionScene*>(running_.get());

@@ -78,6 +78,8 @@ Engine& current() {
   return *installed;
 }
 
-bool hasCurrent() { return installed != nullptr; }
+bool hasCurrent() {
+  return installed != nullptr;
+}
 
 }  // namespace engine

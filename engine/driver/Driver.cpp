@@ -16,7 +16,9 @@ constexpr int kFinger = 0;
 
 Driver::Driver(Engine& engine) : engine_(engine) {}
 
-void Driver::frame() { engine_.frame(static_cast<float>(engine_.director().animationInterval())); }
+void Driver::frame() {
+  engine_.frame(static_cast<float>(engine_.director().animationInterval()));
+}
 
 void Driver::advance(double seconds) {
   const double step = engine_.director().animationInterval();
@@ -24,7 +26,9 @@ void Driver::advance(double seconds) {
   for (long i = 0; i < frames && !engine_.director().hasEnded(); ++i) frame();
 }
 
-std::string Driver::sceneName() const { return screenName(engine_.director().currentScene()); }
+std::string Driver::sceneName() const {
+  return screenName(engine_.director().currentScene());
+}
 
 bool Driver::waitScene(const std::string& name, double limit) {
   const double step = engine_.director().animationInterval();
@@ -116,8 +120,7 @@ std::vector<Node*> Driver::findAll(const std::function<bool(Node*)>& match) cons
 
 Node* Driver::findPicture(const std::string& name) const {
   const std::string wanted = "picture=" + name;
-  std::vector<Node*> found =
-      findAll([&](Node* n) { return n->isVisibleInTree() && n->describe() == wanted; });
+  std::vector<Node*> found = findAll([&](Node* n) { return n->isVisibleInTree() && n->describe() == wanted; });
   return found.empty() ? nullptr : found.front();
 }
 
@@ -128,8 +131,12 @@ Vec2 Driver::percentOf(const Node* node) const {
   return {box.midX() / w.width * 100, box.midY() / w.height * 100};
 }
 
-std::string Driver::tree() const { return listTree(engine_.director().runningScene()); }
+std::string Driver::tree() const {
+  return listTree(engine_.director().runningScene());
+}
 
-std::vector<std::string> Driver::takeEvents() { return engine_.events().takeNew(); }
+std::vector<std::string> Driver::takeEvents() {
+  return engine_.events().takeNew();
+}
 
 }  // namespace engine

@@ -23,7 +23,9 @@ std::string trim(const std::string& s) {
 }
 
 // Commands whose text runs to the end of the line keep any '#' in it.
-bool takesFreeText(const std::string& command) { return command == "type" || command == "echo" || command == "set"; }
+bool takesFreeText(const std::string& command) {
+  return command == "type" || command == "echo" || command == "set";
+}
 
 std::optional<double> number(const std::string& word) {
   double v = 0;
@@ -32,8 +34,12 @@ std::optional<double> number(const std::string& word) {
   return v;
 }
 
-CommandResult bad(const std::string& why) { return {2, why}; }
-CommandResult failed(const std::string& why) { return {1, why}; }
+CommandResult bad(const std::string& why) {
+  return {2, why};
+}
+CommandResult failed(const std::string& why) {
+  return {1, why};
+}
 
 struct Context {
   Engine& engine;

@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-long px(float v) { return std::lround(v); }
+long px(float v) {
+  return std::lround(v);
+}
 
 void listNode(Node* node, int depth, std::ostringstream& out) {
   const Vec2 pos = node->parent() ? node->parent()->convertToWorldSpace(node->position()) : node->position();

@@ -36,7 +36,9 @@ class TouchOneByOneListener : public EventListener {
 // Every touch, each phase with all touches of that phase; each touch carries its previous location.
 class TouchAllAtOnceListener : public EventListener {
  public:
-  static RefPtr<TouchAllAtOnceListener> create() { return RefPtr<TouchAllAtOnceListener>(new TouchAllAtOnceListener()); }
+  static RefPtr<TouchAllAtOnceListener> create() {
+    return RefPtr<TouchAllAtOnceListener>(new TouchAllAtOnceListener());
+  }
   using Handler = std::function<void(const std::vector<Touch*>&)>;
   Handler onTouchesBegan;
   Handler onTouchesMoved;

@@ -50,8 +50,7 @@ std::string checkValue(Shape shape, const std::string& value) {
       if (value.empty() || !allOf(value, ".-:[]")) return "is not a host name or host:port";
       return {};
     case Shape::FileName:
-      if (value.empty() || value == "." || value == ".." || !allOf(value, ".-_~%"))
-        return "is not a plain file name";
+      if (value.empty() || value == "." || value == ".." || !allOf(value, ".-_~%")) return "is not a plain file name";
       return {};
     case Shape::Path:
       if (value.find('\0') != std::string::npos) return "is not a path";
@@ -74,7 +73,9 @@ std::string_view trim(std::string_view text) {
   return text.substr(begin, end - begin + 1);
 }
 
-AppConfig::Result failure(std::string message) { return {false, std::move(message)}; }
+AppConfig::Result failure(std::string message) {
+  return {false, std::move(message)};
+}
 
 }  // namespace
 
@@ -124,8 +125,12 @@ AppConfig::Result AppConfig::loadFile(const std::string& path) {
   return parse(text.str(), path);
 }
 
-long AppConfig::connectTimeoutMs() const { return std::stol(values_.at("http_connect_timeout_ms")); }
+long AppConfig::connectTimeoutMs() const {
+  return std::stol(values_.at("http_connect_timeout_ms"));
+}
 
-long AppConfig::totalTimeoutMs() const { return std::stol(values_.at("http_total_timeout_ms")); }
+long AppConfig::totalTimeoutMs() const {
+  return std::stol(values_.at("http_total_timeout_ms"));
+}
 
 }  // namespace engine

@@ -54,7 +54,9 @@ std::string Files::fullPath(const std::string& name) const {
   return {};
 }
 
-bool Files::exists(const std::string& name) const { return !fullPath(name).empty(); }
+bool Files::exists(const std::string& name) const {
+  return !fullPath(name).empty();
+}
 
 std::optional<std::string> Files::readAll(const std::string& name) const {
   const std::string path = fullPath(name);

@@ -32,9 +32,13 @@ std::optional<HostMethod> NoHostBridge::findMethod(const std::string&, const std
   return std::nullopt;
 }
 
-HostObject NoHostBridge::callStaticObjectMethod(const HostMethod&) { return {}; }
+HostObject NoHostBridge::callStaticObjectMethod(const HostMethod&) {
+  return {};
+}
 
-bool NoHostBridge::callVoidMethod(const HostObject&, const HostMethod&, bool) { return false; }
+bool NoHostBridge::callVoidMethod(const HostObject&, const HostMethod&, bool) {
+  return false;
+}
 
 RecordingHostBridge::RecordingHostBridge(EventLog& events, std::string activityClass)
     : HostBridge(std::move(activityClass)), events_(events) {}

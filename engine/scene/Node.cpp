@@ -15,7 +15,9 @@ const char* const kUpdateKey = "update";
 
 Node::Node() = default;
 
-RefPtr<Node> Node::create() { return RefPtr<Node>(new Node()); }
+RefPtr<Node> Node::create() {
+  return RefPtr<Node>(new Node());
+}
 
 Node::~Node() {
   if (SceneRuntime* rt = SceneRuntime::current()) {
@@ -25,9 +27,13 @@ Node::~Node() {
   for (auto& c : children_) c->parent_ = nullptr;
 }
 
-void Node::addChild(Node* child) { addChild(child, child ? child->zOrder_ : 0); }
+void Node::addChild(Node* child) {
+  addChild(child, child ? child->zOrder_ : 0);
+}
 
-void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->tag_ : -1); }
+void Node::addChild(Node* child, int zOrder) {
+  addChild(child, zOrder, child ? child->tag_ : -1);
+}
 
 void Node::addChild(Node* child, int zOrder, int tag) {
   if (!child || child->parent_ || child == this) return;
@@ -75,14 +81,22 @@ std::vector<Node*> Node::sortedChildren() {
   return out;
 }
 
-void Node::setPosition(Vec2 p) { position_ = p; }
-void Node::setAnchorPoint(Vec2 a) { anchor_ = a; }
-void Node::setContentSize(Size s) { contentSize_ = s; }
+void Node::setPosition(Vec2 p) {
+  position_ = p;
+}
+void Node::setAnchorPoint(Vec2 a) {
+  anchor_ = a;
+}
+void Node::setContentSize(Size s) {
+  contentSize_ = s;
+}
 void Node::setScale(float sx, float sy) {
   scaleX_ = sx;
   scaleY_ = sy;
 }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
+void Node::setRotation(float degrees) {
+  rotation_ = degrees;
+}
 
 void Node::setLocalZOrder(int z) {
   if (z == zOrder_) return;
@@ -117,11 +131,17 @@ AffineTransform Node::nodeToWorldTransform() const {
   return t;
 }
 
-AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
+AffineTransform Node::worldToNodeTransform() const {
+  return nodeToWorldTransform().inverted();
+}
 
-Vec2 Node::convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
+Vec2 Node::convertToNodeSpace(Vec2 world) const {
+  return worldToNodeTransform().apply(world);
+}
 
-Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+Vec2 Node::convertToWorldSpace(Vec2 local) const {
+  return nodeToWorldTransform().apply(local);
+}
 
 Rect Node::boundingBox() const {
   return nodeToParentTransform().applyToRect({0, 0, contentSize_.width, contentSize_.height});
@@ -151,7 +171,9 @@ void Node::schedule(float interval) {
     rt->scheduler.schedule(this, kUpdateKey, interval, [this](float dt) { update(dt); });
 }
 
-void Node::unscheduleUpdate() { unschedule(kUpdateKey); }
+void Node::unscheduleUpdate() {
+  unschedule(kUpdateKey);
+}
 
 void Node::schedule(const std::string& key, float interval, std::function<void(float)> callback) {
   if (SceneRuntime* rt = SceneRuntime::current()) rt->scheduler.schedule(this, key, interval, std::move(callback));

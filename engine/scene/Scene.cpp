@@ -16,14 +16,18 @@ Scene::Scene() {
   setContentSize(windowSize());
 }
 
-RefPtr<Scene> Scene::create() { return RefPtr<Scene>(new Scene()); }
+RefPtr<Scene> Scene::create() {
+  return RefPtr<Scene>(new Scene());
+}
 
 Layer::Layer() {
   setAnchorPoint({0, 0});
   setContentSize(windowSize());
 }
 
-bool Layer::init() { return true; }
+bool Layer::init() {
+  return true;
+}
 
 RefPtr<Layer> Layer::create() {
   RefPtr<Layer> layer(new Layer());

@@ -6,10 +6,16 @@ namespace {
 SceneRuntime* installed = nullptr;
 }
 
-SceneRuntime::SceneRuntime() : previous_(installed) { installed = this; }
+SceneRuntime::SceneRuntime() : previous_(installed) {
+  installed = this;
+}
 
-SceneRuntime::~SceneRuntime() { installed = previous_; }
+SceneRuntime::~SceneRuntime() {
+  installed = previous_;
+}
 
-SceneRuntime* SceneRuntime::current() { return installed; }
+SceneRuntime* SceneRuntime::current() {
+  return installed;
+}
 
 }  // namespace engine

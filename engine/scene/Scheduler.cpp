@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-int64_t toMicros(float seconds) { return static_cast<int64_t>(std::llround(static_cast<double>(seconds) * 1e6)); }
+int64_t toMicros(float seconds) {
+  return static_cast<int64_t>(std::llround(static_cast<double>(seconds) * 1e6));
+}
 }  // namespace
 
 void Scheduler::schedule(Node* owner, const std::string& key, float interval, Callback callback) {

@@ -10,7 +10,9 @@ RefPtr<TransitionScene> TransitionScene::create(float duration, const RefPtr<Sce
   return RefPtr<TransitionScene>(new TransitionScene(duration, incoming));
 }
 
-void TransitionScene::begin(const RefPtr<Scene>& outgoing) { outgoing_ = outgoing; }
+void TransitionScene::begin(const RefPtr<Scene>& outgoing) {
+  outgoing_ = outgoing;
+}
 
 void TransitionScene::onEnter() {
   Scene::onEnter();

@@ -87,7 +87,8 @@ bool looksLikeDatabase(const std::string& path) {
 Verdict checkSchema(sqlite3* db) {
   std::string integrity, id, objects, columns, mode;
   // Read-only questions first, so that a foreign database is not changed before it is moved.
-  for (auto [sql, out] : {std::pair{"PRAGMA quick_check", &integrity}, {"PRAGMA application_id", &id},
+  for (auto [sql, out] : {std::pair{"PRAGMA quick_check", &integrity},
+                          {"PRAGMA application_id", &id},
                           {"SELECT count(*) FROM sqlite_schema", &objects},
                           {"SELECT count(*) FROM pragma_table_info('settings') "
                            "WHERE name IN ('key', 'kind', 'value')",
@@ -124,7 +125,9 @@ SettingsStore::SettingsStore(std::string path, EventLog& events) : path_(std::mo
   openInMemory();
 }
 
-SettingsStore::~SettingsStore() { close(); }
+SettingsStore::~SettingsStore() {
+  close();
+}
 
 void SettingsStore::close() {
   sqlite3_close_v2(db_);
@@ -175,8 +178,9 @@ void SettingsStore::openInMemory() {
 
 bool SettingsStore::write(const std::string& key, Kind kind, const std::string* text, long long number) {
   std::lock_guard lock(mutex_);
-  Statement s(db_, "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
-                   "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+  Statement s(db_,
+              "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
+              "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
   s.bind(1, key);
   s.bind(2, std::string(kindNames[static_cast<int>(kind)]));
   if (text)
@@ -188,7 +192,9 @@ bool SettingsStore::write(const std::string& key, Kind kind, const std::string* 
   return false;
 }
 
-bool SettingsStore::setInt(const std::string& key, int value) { return write(key, Kind::Int, nullptr, value); }
+bool SettingsStore::setInt(const std::string& key, int value) {
+  return write(key, Kind::Int, nullptr, value);
+}
 
 bool SettingsStore::setBool(const std::string& key, bool value) {
   return write(key, Kind::Bool, nullptr, value ? 1 : 0);

@@ -48,6 +48,8 @@ int TextTable::integer(const std::string& key) const {
   return static_cast<int>(number);
 }
 
-bool TextTable::contains(const std::string& key) const { return entries_.count(key) != 0; }
+bool TextTable::contains(const std::string& key) const {
+  return entries_.count(key) != 0;
+}
 
 }  // namespace engine

@@ -35,6 +35,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
   return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { engine::current().director().stopAnimation(); }
+void AppDelegate::applicationDidEnterBackground() {
+  engine::current().director().stopAnimation();
+}
 
-void AppDelegate::applicationWillEnterForeground() { engine::current().director().startAnimation(); }
+void AppDelegate::applicationWillEnterForeground() {
+  engine::current().director().startAnimation();
+}

@@ -52,7 +52,9 @@ void BaseSence::registerListeners() {
   current().input().addListener(keys, this);
 }
 
-bool BaseSence::onTouchBegan(Touch*) { return true; }
+bool BaseSence::onTouchBegan(Touch*) {
+  return true;
+}
 
 void BaseSence::onKeyReleased(int keyCode) {
   if (keyCode == keys::Back) keyback();
@@ -66,7 +68,9 @@ void BaseSence::designScale(Node* node, float kx, float ky) const {
   node->setScale(winWidth / 800 * kx, winHeight / 480 * ky);
 }
 
-void BaseSence::widthScale(Node* node, float k) const { node->setScale(winWidth / 800 * k, winWidth / 800 * k); }
+void BaseSence::widthScale(Node* node, float k) const {
+  node->setScale(winWidth / 800 * k, winWidth / 800 * k);
+}
 
 Sprite* BaseSence::addSprite(const std::string& file, float x, float y, float k, int z, bool fromCache) {
   RefPtr<Sprite> sprite = fromCache ? Sprite::createFromCache(file) : Sprite::create(file);
@@ -110,16 +114,22 @@ ui::ListView* BaseSence::addListStrip(Size size, float margin, float x, float y)
   return list.get();
 }
 
-std::string BaseSence::text(const std::string& key) const { return dictionary ? dictionary->text(key) : ""; }
+std::string BaseSence::text(const std::string& key) const {
+  return dictionary ? dictionary->text(key) : "";
+}
 
-int BaseSence::integerText(const std::string& key) const { return dictionary ? dictionary->integer(key) : 0; }
+int BaseSence::integerText(const std::string& key) const {
+  return dictionary ? dictionary->integer(key) : 0;
+}
 
 const char* BaseSence::formatName(const char* prefix, int number, const char* suffix) {
   std::snprintf(nameBuffer, sizeof nameBuffer, "%s%d%s", prefix, number, suffix);
   return nameBuffer;
 }
 
-void BaseSence::playClick(bool gated) { playEffect("ef_btn.mp3", gated); }
+void BaseSence::playClick(bool gated) {
+  playEffect("ef_btn.mp3", gated);
+}
 
 void BaseSence::playEffect(const std::string& file, bool gated) {
   if (gated && !GameUtil::isSoundOpen) return;
@@ -155,7 +165,9 @@ void BaseSence::scaleBigToSmallRepeat(Node* node) {
   node->runAction(RepeatForever::create(Sequence::create({grow, grow->reverse()})));
 }
 
-void BaseSence::blink(Node* node) { node->runAction(RepeatForever::create(Blink::create(1.0f, 2))); }
+void BaseSence::blink(Node* node) {
+  node->runAction(RepeatForever::create(Blink::create(1.0f, 2)));
+}
 
 void BaseSence::rotate(Node* node, float seconds) {
   node->runAction(RepeatForever::create(RotateBy::create(seconds, 180)));
@@ -190,7 +202,9 @@ void BaseSence::runAnimRepeatForever(Sprite* sprite, const char* prefix, int n, 
   sprite->runAction(RepeatForever::create(frameAnimation(prefix, n, delay, true)));
 }
 
-int BaseSence::range_random(int a, int b) { return std::rand() % (b - a + 1) + a; }
+int BaseSence::range_random(int a, int b) {
+  return std::rand() % (b - a + 1) + a;
+}
 
 int BaseSence::getNoRepeatRandonNum(int previous, int a, int b) {
   if (a == b) return a;  // only one value exists: drawing again could never differ

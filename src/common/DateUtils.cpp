@@ -6,7 +6,9 @@
 
 #include "engine/core/Engine.h"
 
-double DateUtils::getMillSecond() { return std::floor(engine::current().clock().wallSeconds()); }
+double DateUtils::getMillSecond() {
+  return std::floor(engine::current().clock().wallSeconds());
+}
 
 std::string DateUtils::getTimeStringByMills(double seconds) {
   const std::time_t t = static_cast<std::time_t>(seconds);

@@ -16,14 +16,17 @@ engine::PlistValue::Dict GameUtil::getBookDictInstance() {
     engine::Engine& e = engine::current();
     const engine::PlistValue::Dict file = engine::readPlistDictionary(e.files(), "books.plist", e.events());
     auto entry = file.find("dict");
-    if (entry != file.end() && entry->second.kind() == engine::PlistValue::Kind::Dict) bookDict = entry->second.asDict();
+    if (entry != file.end() && entry->second.kind() == engine::PlistValue::Kind::Dict)
+      bookDict = entry->second.asDict();
   }
   return bookDict;
 }
 
 namespace {
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuation(unsigned char c) {
+  return (c & 0xC0) == 0x80;
+}
 
 // Decodes one 1-3 byte sequence at `p`; sets `length` to its byte count.
 std::optional<uint16_t> decodeOne(const unsigned char* p, int& length) {

@@ -13,9 +13,8 @@ void Page::calcuate() {
   const int n = curentPageNo;
   const int s = scopeSize;
   // Items per page below 1 would divide by zero; no chooser passes one, so treat it as one page.
-  pageCount = pageRecordCount > 0
-                  ? static_cast<int>(std::ceil(static_cast<double>(recordCount) / pageRecordCount))
-                  : (recordCount > 0 ? 1 : 0);
+  pageCount = pageRecordCount > 0 ? static_cast<int>(std::ceil(static_cast<double>(recordCount) / pageRecordCount))
+                                  : (recordCount > 0 ? 1 : 0);
   pageRecordNo = pageRecordCount * (n - 1);
   first = 1;
   last = pageCount;

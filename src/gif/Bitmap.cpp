@@ -4,7 +4,9 @@
 #include <new>
 #include <utility>
 
-Bitmap::~Bitmap() { resetBitmap(); }
+Bitmap::~Bitmap() {
+  resetBitmap();
+}
 
 void Bitmap::allocateBitmap() {
   resetBitmap();

@@ -4,9 +4,13 @@
 #include <cstring>
 #include <new>
 
-FileData::FileData(const unsigned char* bytes, long size) { SetData(bytes, size); }
+FileData::FileData(const unsigned char* bytes, long size) {
+  SetData(bytes, size);
+}
 
-FileData::~FileData() { ReleaseData(); }
+FileData::~FileData() {
+  ReleaseData();
+}
 
 void FileData::SetData(const unsigned char* data, long count) {
   ReleaseData();

@@ -13,7 +13,9 @@ int readFromFile(GifFileType* gif, GifByteType* dst, int len) {
 
 GIFMovie::~GIFMovie() = default;
 
-bool GIFMovie::init(const char* path) { return init(path ? std::fopen(path, "rb") : nullptr); }
+bool GIFMovie::init(const char* path) {
+  return init(path ? std::fopen(path, "rb") : nullptr);
+}
 
 bool GIFMovie::init(FILE* f) {
   if (!f) return false;
@@ -29,8 +31,14 @@ GifFrame GIFMovie::getGifFrameByIndex(unsigned i) {
   return {&movieBitmap, gif.frameDelay(static_cast<int>(i)), static_cast<int>(i)};
 }
 
-bool GIFMovie::onGetInfo(Info* info) { return gif.getInfo(info); }
+bool GIFMovie::onGetInfo(Info* info) {
+  return gif.getInfo(info);
+}
 
-bool GIFMovie::onSetTime(uint32_t time) { return gif.setTime(time); }
+bool GIFMovie::onSetTime(uint32_t time) {
+  return gif.setTime(time);
+}
 
-bool GIFMovie::onGetBitmap(Bitmap* bm) { return gif.draw(bm); }
+bool GIFMovie::onGetBitmap(Bitmap* bm) {
+  return gif.draw(bm);
+}

@@ -35,11 +35,17 @@ GifFrame GIFMovieData::getGifFrameByIndex(unsigned i) {
   return {&movieBitmap, gif.frameDelay(static_cast<int>(i)), static_cast<int>(i)};
 }
 
-bool GIFMovieData::onGetInfo(Info* info) { return gif.getInfo(info); }
+bool GIFMovieData::onGetInfo(Info* info) {
+  return gif.getInfo(info);
+}
 
-bool GIFMovieData::onSetTime(uint32_t time) { return gif.setTime(time); }
+bool GIFMovieData::onSetTime(uint32_t time) {
+  return gif.setTime(time);
+}
 
-bool GIFMovieData::onGetBitmap(Bitmap* bm) { return gif.draw(bm); }
+bool GIFMovieData::onGetBitmap(Bitmap* bm) {
+  return gif.draw(bm);
+}
 
 engine::RefPtr<engine::Texture> GIFMovieData::GetTexture(int frame) {
   const int frames = gif.frameCount();

@@ -12,7 +12,9 @@ void GifBase::update(float dt) {
   updateGif(static_cast<unsigned int>(dt * 1000));
 }
 
-std::string GifBase::getGifFrameName(int) { return name; }
+std::string GifBase::getGifFrameName(int) {
+  return name;
+}
 
 engine::Texture* GifBase::createTexture(Bitmap* bm, int index, bool useCache) {
   engine::TextureCache& cache = engine::current().textures();
@@ -21,8 +23,7 @@ engine::Texture* GifBase::createTexture(Bitmap* bm, int index, bool useCache) {
     if (engine::Texture* cached = cache.find(key)) return cached;
   }
   if (!bm || index == -1 || !bm->isValid()) return nullptr;
-  engine::Image image =
-      engine::Image::fromRGBA(bm->width, bm->height, reinterpret_cast<const uint8_t*>(bm->getRGBA()));
+  engine::Image image = engine::Image::fromRGBA(bm->width, bm->height, reinterpret_cast<const uint8_t*>(bm->getRGBA()));
   if (image.empty()) return nullptr;
   cache.remove(key);
   return cache.addImage(std::move(image), key);
@@ -83,7 +84,8 @@ engine::SpriteFrame* GifBase::cachedSpriteFrame(Bitmap* bm, int index) {
   engine::Texture* texture = createTexture(bm, index, true);
   if (!texture) return nullptr;
   const engine::Size size = texture->contentSize();
-  engine::RefPtr<engine::SpriteFrame> frame = engine::SpriteFrame::create(texture, {0, 0, size.width, size.height}, key);
+  engine::RefPtr<engine::SpriteFrame> frame =
+      engine::SpriteFrame::create(texture, {0, 0, size.width, size.height}, key);
   frames.add(frame.get(), key);
   return frames.find(key);
 }

@@ -29,11 +29,15 @@ Span clip(const Rect& r, int w, int h) {
 }
 
 bool covers(const Rect& outer, const Rect& inner) {
-  return outer.left <= inner.left && static_cast<long>(inner.left) + inner.width <= static_cast<long>(outer.left) + outer.width &&
-         outer.top <= inner.top && static_cast<long>(inner.top) + inner.height <= static_cast<long>(outer.top) + outer.height;
+  return outer.left <= inner.left &&
+         static_cast<long>(inner.left) + inner.width <= static_cast<long>(outer.left) + outer.width &&
+         outer.top <= inner.top &&
+         static_cast<long>(inner.top) + inner.height <= static_cast<long>(outer.top) + outer.height;
 }
 
-uint32_t opaque(const GifColorType& c) { return packPixel(c.Red, c.Green, c.Blue, 255); }
+uint32_t opaque(const GifColorType& c) {
+  return packPixel(c.Red, c.Green, c.Blue, 255);
+}
 
 Rgba unpack(uint32_t word) {
   return {static_cast<uint8_t>(word), static_cast<uint8_t>(word >> 8), static_cast<uint8_t>(word >> 16),
@@ -47,7 +51,9 @@ bool usable(const ColorMapObject* map) {
 
 }  // namespace
 
-GifCompositor::~GifCompositor() { close(); }
+GifCompositor::~GifCompositor() {
+  close();
+}
 
 bool GifCompositor::open(void* source, ReadFunction read) {
   close();
@@ -73,7 +79,9 @@ void GifCompositor::close() {
   lastDrawnIndex = -1;
 }
 
-int GifCompositor::frameCount() const { return gif ? std::max(gif->ImageCount, 0) : 0; }
+int GifCompositor::frameCount() const {
+  return gif ? std::max(gif->ImageCount, 0) : 0;
+}
 
 // Timing and disposal of every frame, from its graphics control blocks: the delay from the first
 // one, the flags from the last well-formed one.

@@ -22,7 +22,9 @@ InstantGif::~InstantGif() {
   if (engine::hasCurrent()) engine::current().textures().remove(getGifFrameName(0));
 }
 
-bool InstantGif::init(const char* path) { return init(path ? std::fopen(path, "rb") : nullptr, path); }
+bool InstantGif::init(const char* path) {
+  return init(path ? std::fopen(path, "rb") : nullptr, path);
+}
 
 bool InstantGif::init(FILE* f, const char* path) {
   name = path ? path : "";
@@ -40,4 +42,6 @@ void InstantGif::updateGif(unsigned int ms) {
   if (movie) stepInstant(*movie, ms);
 }
 
-std::string InstantGif::getGifFrameName(int) { return instantFrameName(name, instantSerial); }
+std::string InstantGif::getGifFrameName(int) {
+  return instantFrameName(name, instantSerial);
+}

@@ -28,4 +28,6 @@ void InstantGifData::updateGif(unsigned int ms) {
   if (movie) stepInstant(*movie, ms);
 }
 
-std::string InstantGifData::getGifFrameName(int) { return instantFrameName(name, instantSerial); }
+std::string InstantGifData::getGifFrameName(int) {
+  return instantFrameName(name, instantSerial);
+}

@@ -1,6 +1,8 @@
 #include "gif/Movie.h"
 
-Movie::Movie() { info.duration = kUnset; }
+Movie::Movie() {
+  info.duration = kUnset;
+}
 
 void Movie::ensureInfo() {
   if (info.duration != kUnset) return;
@@ -37,7 +39,9 @@ bool Movie::setTime(uint32_t t) {
   return changed;
 }
 
-bool Movie::appendTime(uint32_t dt) { return setTime(currentTime + dt); }
+bool Movie::appendTime(uint32_t dt) {
+  return setTime(currentTime + dt);
+}
 
 Bitmap* Movie::bitmap() {
   if (currentTime == kUnset) setTime(0);

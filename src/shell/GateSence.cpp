@@ -28,7 +28,9 @@ RefPtr<Scene> GateSence::createSceneAtSavedItem() {
   return createScene(current().settings().getInt("savedItemNo", 1), true);
 }
 
-RefPtr<GateSence> GateSence::create() { return createSenceLayer<GateSence>(); }
+RefPtr<GateSence> GateSence::create() {
+  return createSenceLayer<GateSence>();
+}
 
 bool GateSence::initSence() {
   playBackgroundMusic("bgmusic_gate.mp3", true);

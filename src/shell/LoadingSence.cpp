@@ -18,24 +18,53 @@ int LoadingSence::objNum = 10;
 namespace {
 
 const char* const kPictures[] = {
-    "btn_exit.png",         "btn_fallback.png",        "btn_main.png",        "btn_next.png",
-    "btn_prev.png",         "btn_retry.png",           "btn_sound_close.png", "btn_sound_open.png",
-    "btn_start.png",        "btn_start1.png",          "ball.png",            "ball_selected.png",
-    "game_gate.png",        "game_time.png",           "game_top.png",        "gatebg.png",
-    "menubg.png",           "progess.png",             "progessbg.png",       "resultbg.png",
-    "resultbg_fail.png",    "resultbg_finish.png",     "resultbg_success.png", "sunshine.png",
-    "yszc_bg.png",          "yszc_btn_cancel.png",     "yszc_btn_ok.png",     "yszc_showbtn1.png",
-    "yszc_showbtn2.png",    "yszc_blackbg.png",        "yszc_btn_back.png",   "yszc_btn_second_exit.png",
-    "yszc_btn_second_ok.png", "yszc_btn_second_base.png",
+    "btn_exit.png",
+    "btn_fallback.png",
+    "btn_main.png",
+    "btn_next.png",
+    "btn_prev.png",
+    "btn_retry.png",
+    "btn_sound_close.png",
+    "btn_sound_open.png",
+    "btn_start.png",
+    "btn_start1.png",
+    "ball.png",
+    "ball_selected.png",
+    "game_gate.png",
+    "game_time.png",
+    "game_top.png",
+    "gatebg.png",
+    "menubg.png",
+    "progess.png",
+    "progessbg.png",
+    "resultbg.png",
+    "resultbg_fail.png",
+    "resultbg_finish.png",
+    "resultbg_success.png",
+    "sunshine.png",
+    "yszc_bg.png",
+    "yszc_btn_cancel.png",
+    "yszc_btn_ok.png",
+    "yszc_showbtn1.png",
+    "yszc_showbtn2.png",
+    "yszc_blackbg.png",
+    "yszc_btn_back.png",
+    "yszc_btn_second_exit.png",
+    "yszc_btn_second_ok.png",
+    "yszc_btn_second_base.png",
 };
 
 const char* const kEffects[] = {"ef_btn.mp3", "ef_clock.mp3", "ef_gamebtn.mp3", "ef_wrong.mp3"};
 
 }  // namespace
 
-RefPtr<Scene> LoadingSence::createScene() { return sceneWithLayer<LoadingSence>(); }
+RefPtr<Scene> LoadingSence::createScene() {
+  return sceneWithLayer<LoadingSence>();
+}
 
-RefPtr<LoadingSence> LoadingSence::create() { return createSenceLayer<LoadingSence>(); }
+RefPtr<LoadingSence> LoadingSence::create() {
+  return createSenceLayer<LoadingSence>();
+}
 
 bool LoadingSence::initSence() {
   current().textures().load("menubg.png");

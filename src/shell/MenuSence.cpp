@@ -14,16 +14,20 @@
 #include "engine/platform/AppConfig.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/TextureCache.h"
-#include "engine/ui/Layout.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/Layout.h"
 
 using namespace engine;
 
 int MenuSence::baseModeConfirmShowdCount = 0;
 
-RefPtr<Scene> MenuSence::createScene() { return sceneWithLayer<MenuSence>(); }
+RefPtr<Scene> MenuSence::createScene() {
+  return sceneWithLayer<MenuSence>();
+}
 
-RefPtr<MenuSence> MenuSence::create() { return createSenceLayer<MenuSence>(); }
+RefPtr<MenuSence> MenuSence::create() {
+  return createSenceLayer<MenuSence>();
+}
 
 bool MenuSence::initSence() {
   playBackgroundMusic("bgmusic_menu.mp3", true);
@@ -185,6 +189,10 @@ void MenuSence::startPlaying() {
     gotoGateSenceAndStartFCM();
 }
 
-void MenuSence::openPage(const std::string& address) { current().urls().open(address); }
+void MenuSence::openPage(const std::string& address) {
+  current().urls().open(address);
+}
 
-void MenuSence::keyback() { current().director().end(); }
+void MenuSence::keyback() {
+  current().director().end();
+}

@@ -77,10 +77,10 @@ class MenuSence : public BaseSence {
   bool touchConsentDialog(engine::Vec2 p);
   bool touchSecondPrompt(engine::Vec2 p);
   bool touchBaseModeConfirm(engine::Vec2 p);
-  engine::Sprite* addPanelSprite(std::vector<engine::Node*>& panel, const std::string& file, float x, float y,
-                                 float kx, float ky, bool fromCache);
-  engine::Label* addPanelText(std::vector<engine::Node*>& panel, const std::string& key, float size, float x,
-                              float y, engine::Color3B color, engine::Size box = {});
+  engine::Sprite* addPanelSprite(std::vector<engine::Node*>& panel, const std::string& file, float x, float y, float kx,
+                                 float ky, bool fromCache);
+  engine::Label* addPanelText(std::vector<engine::Node*>& panel, const std::string& key, float size, float x, float y,
+                              engine::Color3B color, engine::Size box = {});
   static void showPanel(const std::vector<engine::Node*>& panel, bool visible);
   void openPage(const std::string& address);
   void startPlaying();

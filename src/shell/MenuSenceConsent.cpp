@@ -134,7 +134,9 @@ void MenuSence::setIsBaseMode(bool on) {
   if (on) ++baseModeConfirmShowdCount;
 }
 
-void MenuSence::callAndroid(bool agreed) { reportPrivacyDecision(agreed); }
+void MenuSence::callAndroid(bool agreed) {
+  reportPrivacyDecision(agreed);
+}
 
 void MenuSence::doDelayExit() {
   WeakRef<MenuSence> self(this);
@@ -143,7 +145,9 @@ void MenuSence::doDelayExit() {
                                                 })}));
 }
 
-void MenuSence::doDelayExitCallback() { current().director().end(); }
+void MenuSence::doDelayExitCallback() {
+  current().director().end();
+}
 
 bool MenuSence::touchConsentDialog(Vec2 p) {
   const std::string pages = "http://" + current().config().cloudHost() + "/";

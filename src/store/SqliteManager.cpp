@@ -8,7 +8,9 @@ namespace {
 
 constexpr const char* kDatabaseName = "user_record.db3";
 
-std::string itemTable(int game) { return "t_font_game" + SqliteManager::changeIntToString(game); }
+std::string itemTable(int game) {
+  return "t_font_game" + SqliteManager::changeIntToString(game);
+}
 
 }  // namespace
 
@@ -33,7 +35,9 @@ SqliteRows SqliteManager::searchData(const std::string& statement) {
   return sqlite_queries::readRows(database, statement);
 }
 
-std::string SqliteManager::changeIntToString(int value) { return std::to_string(value); }
+std::string SqliteManager::changeIntToString(int value) {
+  return std::to_string(value);
+}
 
 bool SqliteManager::execute(const std::string& statement) {
   result = sqlite_queries::execute(database, statement);
@@ -68,7 +72,9 @@ bool SqliteManager::insertItemRow(int game, int item_no, int font_index, const s
   return insert(statement.c_str(), {item_no, font_index, font_title, file_path});
 }
 
-bool SqliteManager::deleteItemRow(int game, int id) { return deleteById(itemTable(game).c_str(), id); }
+bool SqliteManager::deleteItemRow(int game, int id) {
+  return deleteById(itemTable(game).c_str(), id);
+}
 
 bool SqliteManager::createTable_font_game301() {
   return execute(
@@ -82,7 +88,9 @@ bool SqliteManager::createTable_font_game404() {
       "integer,font_title text,file_path text)");
 }
 
-bool SqliteManager::createTable_font_game622() { return createItemTable(622); }
+bool SqliteManager::createTable_font_game622() {
+  return createItemTable(622);
+}
 
 bool SqliteManager::insertTable_font_game301(int font_index, const std::string& font_title,
                                              const std::string& file_path) {
@@ -99,9 +107,15 @@ bool SqliteManager::insertTable_font_game622(int item_no, int font_index, const 
   return insertItemRow(622, item_no, font_index, font_title, file_path);
 }
 
-bool SqliteManager::deleteTable_font_game301(int id) { return deleteById("t_font_game301", id); }
-bool SqliteManager::deleteTable_font_game404(int id) { return deleteById("t_font_game404", id); }
-bool SqliteManager::deleteTable_font_game622(int id) { return deleteItemRow(622, id); }
+bool SqliteManager::deleteTable_font_game301(int id) {
+  return deleteById("t_font_game301", id);
+}
+bool SqliteManager::deleteTable_font_game404(int id) {
+  return deleteById("t_font_game404", id);
+}
+bool SqliteManager::deleteTable_font_game622(int id) {
+  return deleteItemRow(622, id);
+}
 
 bool SqliteManager::createTable_record() {
   return execute("create table t_record(id integer primary key autoincrement,record_name text)");
@@ -111,7 +125,9 @@ bool SqliteManager::insertRecord(const std::string& record_name) {
   return insert("insert into t_record values(NULL,?)", {record_name});
 }
 
-int SqliteManager::getRecordLastId() { return lastId("t_record"); }
+int SqliteManager::getRecordLastId() {
+  return lastId("t_record");
+}
 
 bool SqliteManager::createTable_font() {
   return execute(
@@ -146,7 +162,9 @@ bool SqliteManager::insertRecord_game560(const std::string& record_name, int boo
                 {record_name, book_no, book_type, book_calalog_index});
 }
 
-int SqliteManager::getRecordLastId_game560() { return lastId("t_record_game560"); }
+int SqliteManager::getRecordLastId_game560() {
+  return lastId("t_record_game560");
+}
 
 bool SqliteManager::delete_Record_game560(int id) {
   if (!execute("delete from t_font_game560 where record_id=" + changeIntToString(id))) return false;
@@ -174,8 +192,7 @@ bool SqliteManager::insertLikefont_game560(int book_no, int book_type, int book_
                 {book_no, book_type, book_calalog_index, font_index});
 }
 
-int SqliteManager::getLikefontIdBySearch_game560(int book_no, int book_type, int book_calalog_index,
-                                                 int font_index) {
+int SqliteManager::getLikefontIdBySearch_game560(int book_no, int book_type, int book_calalog_index, int font_index) {
   const std::string query = "select id from t_likefont_game560 where book_no=" + changeIntToString(book_no) +
                             " and book_type=" + changeIntToString(book_type) +
                             " and book_calalog_index=" + changeIntToString(book_calalog_index) +
@@ -183,14 +200,28 @@ int SqliteManager::getLikefontIdBySearch_game560(int book_no, int book_type, int
   return sqlite_queries::firstInteger(database, query, resultTable, result);
 }
 
-bool SqliteManager::delete_Likefont_game560(int id) { return deleteById("t_likefont_game560", id); }
+bool SqliteManager::delete_Likefont_game560(int id) {
+  return deleteById("t_likefont_game560", id);
+}
 
-bool SqliteManager::createTable_font_game617() { return createItemTable(617); }
-bool SqliteManager::createTable_font_game618() { return createItemTable(618); }
-bool SqliteManager::createTable_font_game619() { return createItemTable(619); }
-bool SqliteManager::createTable_font_game620() { return createItemTable(620); }
-bool SqliteManager::createTable_font_game621() { return createItemTable(621); }
-bool SqliteManager::createTable_font_game623() { return createItemTable(623); }
+bool SqliteManager::createTable_font_game617() {
+  return createItemTable(617);
+}
+bool SqliteManager::createTable_font_game618() {
+  return createItemTable(618);
+}
+bool SqliteManager::createTable_font_game619() {
+  return createItemTable(619);
+}
+bool SqliteManager::createTable_font_game620() {
+  return createItemTable(620);
+}
+bool SqliteManager::createTable_font_game621() {
+  return createItemTable(621);
+}
+bool SqliteManager::createTable_font_game623() {
+  return createItemTable(623);
+}
 
 bool SqliteManager::insertTable_font_game617(int item_no, int font_index, const std::string& font_title,
                                              const std::string& file_path) {
@@ -217,12 +248,24 @@ bool SqliteManager::insertTable_font_game623(int item_no, int font_index, const 
   return insertItemRow(623, item_no, font_index, font_title, file_path);
 }
 
-bool SqliteManager::deleteTable_font_game617(int id) { return deleteItemRow(617, id); }
-bool SqliteManager::deleteTable_font_game618(int id) { return deleteItemRow(618, id); }
-bool SqliteManager::deleteTable_font_game619(int id) { return deleteItemRow(619, id); }
-bool SqliteManager::deleteTable_font_game620(int id) { return deleteItemRow(620, id); }
-bool SqliteManager::deleteTable_font_game621(int id) { return deleteItemRow(621, id); }
-bool SqliteManager::deleteTable_font_game623(int id) { return deleteItemRow(623, id); }
+bool SqliteManager::deleteTable_font_game617(int id) {
+  return deleteItemRow(617, id);
+}
+bool SqliteManager::deleteTable_font_game618(int id) {
+  return deleteItemRow(618, id);
+}
+bool SqliteManager::deleteTable_font_game619(int id) {
+  return deleteItemRow(619, id);
+}
+bool SqliteManager::deleteTable_font_game620(int id) {
+  return deleteItemRow(620, id);
+}
+bool SqliteManager::deleteTable_font_game621(int id) {
+  return deleteItemRow(621, id);
+}
+bool SqliteManager::deleteTable_font_game623(int id) {
+  return deleteItemRow(623, id);
+}
 
 bool SqliteManager::createTable_searchfont_game626() {
   return execute(
@@ -233,9 +276,13 @@ bool SqliteManager::insertTable_searchfont_game626(const std::string& font) {
   return insert("insert into t_searchfont_game626 values(NULL,?)", {font});
 }
 
-bool SqliteManager::deleteTable_searchfont_game626(int id) { return deleteById("t_searchfont_game626", id); }
+bool SqliteManager::deleteTable_searchfont_game626(int id) {
+  return deleteById("t_searchfont_game626", id);
+}
 
-int SqliteManager::getSearchfontLastId() { return lastId("t_searchfont_game626"); }
+int SqliteManager::getSearchfontLastId() {
+  return lastId("t_searchfont_game626");
+}
 
 bool SqliteManager::createTable_writefont_game626() {
   return execute(
@@ -249,4 +296,6 @@ bool SqliteManager::insertTable_writefont_game626(int searchfont_id, const std::
                 {searchfont_id, searchfont_font, font_title, file_path});
 }
 
-bool SqliteManager::deleteTable_writefont_game626(int id) { return deleteById("t_writefont_game626", id); }
+bool SqliteManager::deleteTable_writefont_game626(int id) {
+  return deleteById("t_writefont_game626", id);
+}

@@ -16,7 +16,9 @@ int sessions = 0;
 // Enough for the overlapping click, voice and result effects of a busy screen.
 constexpr int effectChannels = 32;
 
-void warn(const std::string& what) { log(LogPriority::Warn, "audio", what + ": " + SDL_GetError()); }
+void warn(const std::string& what) {
+  log(LogPriority::Warn, "audio", what + ": " + SDL_GetError());
+}
 
 }  // namespace
 

@@ -9,9 +9,13 @@ namespace engine {
 
 namespace {
 
-int mixerVolume(float fraction) { return static_cast<int>(std::lround(fraction * MIX_MAX_VOLUME)); }
+int mixerVolume(float fraction) {
+  return static_cast<int>(std::lround(fraction * MIX_MAX_VOLUME));
+}
 
-Uint8 panLevel(float level) { return static_cast<Uint8>(std::lround(255 * std::min(1.0f, level))); }
+Uint8 panLevel(float level) {
+  return static_cast<Uint8>(std::lround(255 * std::min(1.0f, level)));
+}
 
 // An idle channel, or the one that has played longest when every channel is busy.
 int freeChannel() {
@@ -57,11 +61,17 @@ bool SdlAudio::startMusic(const std::string& file, bool loop) {
   return Mix_PlayMusic(music_.get(), loop ? -1 : 0) == 0;
 }
 
-void SdlAudio::haltMusic() { Mix_HaltMusic(); }
+void SdlAudio::haltMusic() {
+  Mix_HaltMusic();
+}
 
-bool SdlAudio::musicPlaying() const { return Mix_PlayingMusic() != 0; }
+bool SdlAudio::musicPlaying() const {
+  return Mix_PlayingMusic() != 0;
+}
 
-void SdlAudio::applyMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume(volume)); }
+void SdlAudio::applyMusicVolume(float volume) {
+  Mix_VolumeMusic(mixerVolume(volume));
+}
 
 Mix_Chunk* SdlAudio::chunk(const std::string& file) {
   auto found = effects_.find(file);
@@ -86,8 +96,12 @@ bool SdlAudio::startEffect(const std::string& file, const EffectParams& params) 
   return true;
 }
 
-void SdlAudio::haltEffects() { Mix_HaltChannel(-1); }
+void SdlAudio::haltEffects() {
+  Mix_HaltChannel(-1);
+}
 
-bool SdlAudio::loadEffect(const std::string& file) { return chunk(file) != nullptr; }
+bool SdlAudio::loadEffect(const std::string& file) {
+  return chunk(file) != nullptr;
+}
 
 }  // namespace engine

@@ -18,9 +18,13 @@ bool SimulatedAudio::startMusic(const std::string& file, bool loop) {
   return musicOn_;
 }
 
-void SimulatedAudio::haltMusic() { musicOn_ = false; }
+void SimulatedAudio::haltMusic() {
+  musicOn_ = false;
+}
 
-bool SimulatedAudio::musicPlaying() const { return musicOn_ && (musicLoops_ || now_ < musicEnds_); }
+bool SimulatedAudio::musicPlaying() const {
+  return musicOn_ && (musicLoops_ || now_ < musicEnds_);
+}
 
 void SimulatedAudio::applyMusicVolume(float) {}
 
@@ -30,6 +34,8 @@ bool SimulatedAudio::startEffect(const std::string& file, const EffectParams&) {
 
 void SimulatedAudio::haltEffects() {}
 
-bool SimulatedAudio::loadEffect(const std::string& file) { return lengths_.of(file).has_value(); }
+bool SimulatedAudio::loadEffect(const std::string& file) {
+  return lengths_.of(file).has_value();
+}
 
 }  // namespace engine

@@ -41,7 +41,9 @@ bool threw(JNIEnv* env) {
 
 JniHostBridge::JniHostBridge(JavaVM* vm, std::string activityClass) : HostBridge(std::move(activityClass)), vm_(vm) {}
 
-JNIEnv* JniHostBridge::env() const { return vm_ ? envFor(vm_) : nullptr; }
+JNIEnv* JniHostBridge::env() const {
+  return vm_ ? envFor(vm_) : nullptr;
+}
 
 std::optional<HostMethod> JniHostBridge::find(const std::string& className, const std::string& name,
                                               const std::string& signature, bool isStatic) {

@@ -229,7 +229,9 @@ TEST(RepeatForever, RunsPassesOfAnotherKindOfActionAtTheirLength) {
   EXPECT_EQ(cycle->stops, 101);
 }
 
-TEST(RepeatForever, WithoutAnActionIsNull) { EXPECT_FALSE(RepeatForever::create(nullptr)); }
+TEST(RepeatForever, WithoutAnActionIsNull) {
+  EXPECT_FALSE(RepeatForever::create(nullptr));
+}
 
 TEST(RepeatForever, CloneRunsIndependently) {
   ActionStage stage;

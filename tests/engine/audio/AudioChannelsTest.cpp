@@ -11,7 +11,9 @@ using namespace engine;
 
 namespace {
 
-std::string backendName(AudioBackend backend) { return backend == AudioBackend::System ? "sdl" : "simulated"; }
+std::string backendName(AudioBackend backend) {
+  return backend == AudioBackend::System ? "sdl" : "simulated";
+}
 
 class AudioChannels : public ::testing::TestWithParam<AudioBackend> {
  protected:

@@ -100,4 +100,6 @@ void ClipFolder::writeBytes(const std::string& name, const std::string& bytes) c
   std::ofstream(path_ + "/" + name, std::ios::binary) << bytes;
 }
 
-void ClipFolder::remove(const std::string& name) const { fs::remove(path_ + "/" + name); }
+void ClipFolder::remove(const std::string& name) const {
+  fs::remove(path_ + "/" + name);
+}

@@ -23,7 +23,8 @@ JavaVM* sharedVm() {
     args.ignoreUnrecognized = JNI_FALSE;
     JavaVM* created = nullptr;
     JNIEnv* env = nullptr;
-    if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK) return static_cast<JavaVM*>(nullptr);
+    if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK)
+      return static_cast<JavaVM*>(nullptr);
     return created;
   }();
   return vm;
@@ -48,7 +49,8 @@ class JniHostBridgeTest : public testing::Test {
     return env_->GetStaticBooleanField(host_, env_->GetStaticFieldID(host_, "lastAgreed", "Z")) == JNI_TRUE;
   }
   jobject runningActivity() {
-    return env_->GetStaticObjectField(host_, env_->GetStaticFieldID(host_, "running", "Lcom/vantrel/tintaroo/AppActivity;"));
+    return env_->GetStaticObjectField(host_,
+                                      env_->GetStaticFieldID(host_, "running", "Lcom/vantrel/tintaroo/AppActivity;"));
   }
   HostObject activity(JniHostBridge& bridge) {
     auto rtn = bridge.findStaticMethod(activityClass, "rtnActivity", "()Ljava/lang/Object;");
@@ -84,7 +86,9 @@ struct FailedLookup {
   bool isStatic;
 };
 
-void PrintTo(const FailedLookup& lookup, std::ostream* out) { *out << lookup.what; }
+void PrintTo(const FailedLookup& lookup, std::ostream* out) {
+  *out << lookup.what;
+}
 
 class JniLookupTest : public JniHostBridgeTest, public testing::WithParamInterface<FailedLookup> {};
 
@@ -100,14 +104,17 @@ TEST_P(JniLookupTest, FailsWithTheJavaExceptionCleared) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lookups, JniLookupTest,
-    testing::Values(FailedLookup{"StaticWrongSignature", "com/vantrel/tintaroo/AppActivity", "rtnActivity", "()V", true},
-                    FailedLookup{"InstanceWrongSignature", "com/vantrel/tintaroo/AppActivity", "isUserAgreeYszc", "(I)V", false},
-                    FailedLookup{"MalformedSignature", "com/vantrel/tintaroo/AppActivity", "isUserAgreeYszc", "Z)V", false},
-                    FailedLookup{"NoSuchMethod", "com/vantrel/tintaroo/AppActivity", "isUserAgree", "(Z)V", false},
-                    FailedLookup{"NoSuchClass", "com/vantrel/tintaroo/NoActivity", "rtnActivity", "()Ljava/lang/Object;", true},
-                    FailedLookup{"DottedClassName", "com.vantrel.tintaroo.AppActivity", "rtnActivity", "()Ljava/lang/Object;", true},
-                    FailedLookup{"InstanceMethodAsStatic", "com/vantrel/tintaroo/AppActivity", "isUserAgreeYszc", "(Z)V", true},
-                    FailedLookup{"StaticMethodAsInstance", "com/vantrel/tintaroo/AppActivity", "rtnActivity", "()Ljava/lang/Object;", false}),
+    testing::Values(
+        FailedLookup{"StaticWrongSignature", "com/vantrel/tintaroo/AppActivity", "rtnActivity", "()V", true},
+        FailedLookup{"InstanceWrongSignature", "com/vantrel/tintaroo/AppActivity", "isUserAgreeYszc", "(I)V", false},
+        FailedLookup{"MalformedSignature", "com/vantrel/tintaroo/AppActivity", "isUserAgreeYszc", "Z)V", false},
+        FailedLookup{"NoSuchMethod", "com/vantrel/tintaroo/AppActivity", "isUserAgree", "(Z)V", false},
+        FailedLookup{"NoSuchClass", "com/vantrel/tintaroo/NoActivity", "rtnActivity", "()Ljava/lang/Object;", true},
+        FailedLookup{"DottedClassName", "com.vantrel.tintaroo.AppActivity", "rtnActivity", "()Ljava/lang/Object;",
+                     true},
+        FailedLookup{"InstanceMethodAsStatic", "com/vantrel/tintaroo/AppActivity", "isUserAgreeYszc", "(Z)V", true},
+        FailedLookup{"StaticMethodAsInstance", "com/vantrel/tintaroo/AppActivity", "rtnActivity",
+                     "()Ljava/lang/Object;", false}),
     [](const testing::TestParamInfo<FailedLookup>& info) { return std::string(info.param.what); });
 
 TEST_F(JniHostBridgeTest, HostMethodThatThrowsGivesNothingWithTheExceptionCleared) {

@@ -31,7 +31,9 @@ TEST(EngineNetServices, FormPostGoesOutWithTheConfiguredBundleAndIsAnsweredInAFr
   EXPECT_EQ(engine.http().settings().totalTimeoutMs, 20000);
 
   std::optional<engine::HttpResponse> response;
-  engine.http().post({server.url("/app/addComment.php"), "packge=com.vantrel.tintaroo&comment=a&userid=1", {},
+  engine.http().post({server.url("/app/addComment.php"),
+                      "packge=com.vantrel.tintaroo&comment=a&userid=1",
+                      {},
                       [&](const engine::HttpResponse& r) { response = r; }});
   for (int i = 0; i < 2000 && !response; ++i) {
     engine.frame(0.025f);
@@ -41,8 +43,8 @@ TEST(EngineNetServices, FormPostGoesOutWithTheConfiguredBundleAndIsAnsweredInAFr
   EXPECT_EQ(response->status, 200);
   ASSERT_EQ(server.received().size(), 1u);
   EXPECT_EQ(server.received()[0].body, "packge=com.vantrel.tintaroo&comment=a&userid=1");
-  EXPECT_TRUE(engine.events().contains(
-      "http POST " + server.url("/app/addComment.php") + " packge=com.vantrel.tintaroo&comment=a&userid=1"));
+  EXPECT_TRUE(engine.events().contains("http POST " + server.url("/app/addComment.php") +
+                                       " packge=com.vantrel.tintaroo&comment=a&userid=1"));
 }
 
 TEST(EngineNetServices, EngineGoesAwayPromptlyWithARequestStillWaiting) {

@@ -100,7 +100,8 @@ TEST_F(HttpClientTest, BodyArrivesByteForByteAndTheResponseComesBackOnTheMainThr
 TEST_F(HttpClientTest, ExtraHeadersAreSentAndMayReplaceTheContentType) {
   tls_test::HttpsServer server(server_.certFile, server_.keyFile);
   HttpClient client(trusting(), events_, queue_);
-  auto response = postAndWait(client, {server.url("/h"), "{}", {"X-Tintaroo: yes", "Content-Type: application/json"}, {}});
+  auto response =
+      postAndWait(client, {server.url("/h"), "{}", {"X-Tintaroo: yes", "Content-Type: application/json"}, {}});
   ASSERT_TRUE(response && response->succeeded());
   ASSERT_EQ(server.received().size(), 1u);
   EXPECT_EQ(server.received()[0].header("X-Tintaroo"), "yes");
@@ -127,7 +128,8 @@ TEST_F(HttpClientTest, EachPostIsAnEventLineAtOnce) {
   HttpClient client(trusting(), events_, queue_);
   client.post({"https://web.invalid/app/delAccount.php", "packge=com.vantrel.tintaroo&userid=7", {}, {}});
   EXPECT_EQ(events_.takeNew(),
-            (std::vector<std::string>{"http POST https://web.invalid/app/delAccount.php packge=com.vantrel.tintaroo&userid=7"}));
+            (std::vector<std::string>{
+                "http POST https://web.invalid/app/delAccount.php packge=com.vantrel.tintaroo&userid=7"}));
 }
 
 struct RefusedCase {
@@ -137,14 +139,17 @@ struct RefusedCase {
   bool useSystemBundle;
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class HttpClientRefusalTest : public HttpClientTest, public testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(HttpClientRefusalTest, ServerThatCannotBeVerifiedGetsNoRequest) {
   const RefusedCase& c = GetParam();
   tls_test::TestAuthority stranger(dir_.path(), "stranger");
-  tls_test::KeyPair pair = c.signedByTrustedAuthority ? authority_.issue(c.name, c.altName) : stranger.issue(c.name, c.altName);
+  tls_test::KeyPair pair =
+      c.signedByTrustedAuthority ? authority_.issue(c.name, c.altName) : stranger.issue(c.name, c.altName);
   tls_test::HttpsServer server(pair.certFile, pair.keyFile);
   HttpSettings settings = trusting();
   if (c.useSystemBundle) settings.caBundle.clear();

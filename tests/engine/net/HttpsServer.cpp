@@ -108,7 +108,9 @@ HttpsServer::~HttpsServer() {
   SSL_CTX_free(static_cast<SSL_CTX*>(context_));
 }
 
-std::string HttpsServer::url(const std::string& path) const { return loopbackUrl(port_, path); }
+std::string HttpsServer::url(const std::string& path) const {
+  return loopbackUrl(port_, path);
+}
 
 std::vector<ReceivedRequest> HttpsServer::received() const {
   std::lock_guard lock(mutex_);
@@ -149,18 +151,25 @@ void HttpsServer::serveOne(int fd) {
       std::lock_guard lock(mutex_);
       received_.push_back(request);
     }
-    std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
-                         std::to_string(reply_.size()) + "\r\nConnection: close\r\n\r\n" + reply_;
+    std::string answer =
+        "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(reply_.size()) +
+        "\r\nConnection: close\r\n\r\n" + reply_;
     SSL_write(ssl, answer.data(), static_cast<int>(answer.size()));
     SSL_shutdown(ssl);
   }
   SSL_free(ssl);
 }
 
-SilentServer::SilentServer() { listener_ = listenOnLoopback(port_); }
+SilentServer::SilentServer() {
+  listener_ = listenOnLoopback(port_);
+}
 
-SilentServer::~SilentServer() { close(listener_); }
+SilentServer::~SilentServer() {
+  close(listener_);
+}
 
-std::string SilentServer::url(const std::string& path) const { return loopbackUrl(port_, path); }
+std::string SilentServer::url(const std::string& path) const {
+  return loopbackUrl(port_, path);
+}
 
 }  // namespace tls_test

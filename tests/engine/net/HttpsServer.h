@@ -9,7 +9,7 @@
 namespace tls_test {
 
 struct ReceivedRequest {
-  std::string requestLine;        // "POST /path HTTP/1.1"
+  std::string requestLine;           // "POST /path HTTP/1.1"
   std::vector<std::string> headers;  // as sent, without the line ends
   std::string body;
 

@@ -13,7 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void touch(const std::string& path) { std::ofstream(path) << "x"; }
+void touch(const std::string& path) {
+  std::ofstream(path) << "x";
+}
 
 // The writable directory is ROOT/data; ROOT/outside.txt and ROOT/data-other/victim.txt sit next
 // to it and must survive every removal that names them.
@@ -31,9 +33,7 @@ class FilesRemove : public ::testing::Test {
     files = std::make_unique<Files>(std::vector<std::string>{}, root / "data", events);
   }
 
-  bool outsideIntact() const {
-    return fs::exists(root / "outside.txt") && fs::exists(root / "data-other/victim.txt");
-  }
+  bool outsideIntact() const { return fs::exists(root / "outside.txt") && fs::exists(root / "data-other/victim.txt"); }
 
   TempDir root;
   EventLog events;
@@ -57,18 +57,18 @@ TEST_P(FilesRemoveRefused, RemovesNothingOutsideTheWritableDirectory) {
   EXPECT_TRUE(fs::is_symlink(root / "data/link.txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, FilesRemoveRefused,
-    ::testing::Values(RefusedCase{"dotDot", "../outside.txt"}, RefusedCase{"dotDotThroughSub", "sub/../../outside.txt"},
-                      RefusedCase{"absoluteOutside", "ROOT/outside.txt"},
-                      RefusedCase{"siblingWithSharedPrefix", "ROOT/data-other/victim.txt"},
-                      RefusedCase{"relativeToSibling", "../data-other/victim.txt"},
-                      RefusedCase{"linkToOutsideFile", "link.txt"},
-                      RefusedCase{"throughLinkedFolder", "uplink/outside.txt"},
-                      RefusedCase{"absoluteThroughLinkedFolder", "ROOT/data/uplink/outside.txt"},
-                      RefusedCase{"theFolderItself", "ROOT/data"}, RefusedCase{"dotDotAlone", ".."},
-                      RefusedCase{"empty", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Paths, FilesRemoveRefused,
+                         ::testing::Values(RefusedCase{"dotDot", "../outside.txt"},
+                                           RefusedCase{"dotDotThroughSub", "sub/../../outside.txt"},
+                                           RefusedCase{"absoluteOutside", "ROOT/outside.txt"},
+                                           RefusedCase{"siblingWithSharedPrefix", "ROOT/data-other/victim.txt"},
+                                           RefusedCase{"relativeToSibling", "../data-other/victim.txt"},
+                                           RefusedCase{"linkToOutsideFile", "link.txt"},
+                                           RefusedCase{"throughLinkedFolder", "uplink/outside.txt"},
+                                           RefusedCase{"absoluteThroughLinkedFolder", "ROOT/data/uplink/outside.txt"},
+                                           RefusedCase{"theFolderItself", "ROOT/data"},
+                                           RefusedCase{"dotDotAlone", ".."}, RefusedCase{"empty", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FilesRemove, RefusesSystemFiles) {
   // Checked first so that a broken check can never reach the removal of a real system file.

@@ -32,15 +32,14 @@ TEST_P(NodeBoundingBox, FollowsAnchorScaleAndRotation) {
   EXPECT_NEAR(box.size.height, c.expected.size.height, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NodeBoundingBox,
-    ::testing::Values(BoxCase{"centre", {0.5f, 0.5f}, 1, 1, 0, {150, 75, 100, 50}},
-                      BoxCase{"bottomLeft", {0, 0}, 1, 1, 0, {200, 100, 100, 50}},
-                      BoxCase{"scaled", {0.5f, 0.5f}, 2, 0.5f, 0, {100, 87.5f, 200, 25}},
-                      BoxCase{"anchorScaled", {0, 0.5f}, 2, 2, 0, {200, 50, 200, 100}},
-                      BoxCase{"quarterTurn", {0.5f, 0.5f}, 1, 1, 90, {175, 50, 50, 100}},
-                      BoxCase{"quarterTurnOffAnchor", {0, 0}, 1, 1, 90, {200, 0, 50, 100}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NodeBoundingBox,
+                         ::testing::Values(BoxCase{"centre", {0.5f, 0.5f}, 1, 1, 0, {150, 75, 100, 50}},
+                                           BoxCase{"bottomLeft", {0, 0}, 1, 1, 0, {200, 100, 100, 50}},
+                                           BoxCase{"scaled", {0.5f, 0.5f}, 2, 0.5f, 0, {100, 87.5f, 200, 25}},
+                                           BoxCase{"anchorScaled", {0, 0.5f}, 2, 2, 0, {200, 50, 200, 100}},
+                                           BoxCase{"quarterTurn", {0.5f, 0.5f}, 1, 1, 90, {175, 50, 50, 100}},
+                                           BoxCase{"quarterTurnOffAnchor", {0, 0}, 1, 1, 90, {200, 0, 50, 100}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NodeTransform, WorldAndNodeSpaceRoundTripThroughParents) {
   Engine e(EngineOptions{});

@@ -133,9 +133,13 @@ TEST_P(SettingsStoreDamaged, IsMovedAsideAndAFreshStoreStarts) {
   EXPECT_EQ(events.all().size(), 1u);
 }
 
-void garbage(const std::string& path) { writeBytes(path, std::string(5000, '\x5a')); }
+void garbage(const std::string& path) {
+  writeBytes(path, std::string(5000, '\x5a'));
+}
 
-void textFile(const std::string& path) { writeBytes(path, "savedItemNo=3\nisBaseMode=true\n"); }
+void textFile(const std::string& path) {
+  writeBytes(path, "savedItemNo=3\nisBaseMode=true\n");
+}
 
 void foreignDatabase(const std::string& path) {
   runSql(path, "CREATE TABLE records(id INTEGER PRIMARY KEY, path TEXT); INSERT INTO records(path) VALUES('a.png');");

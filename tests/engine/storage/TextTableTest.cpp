@@ -121,14 +121,12 @@ TEST_P(TextTableBroken, GivesAnEmptyTableAndAnEventLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, TextTableBroken,
-    ::testing::Values(BrokenFile{"missing", nullptr, "missing plist other.plist"},
-                      BrokenFile{"empty", "", "bad plist other.plist"},
-                      BrokenFile{"truncatedXml", "<?xml version=\"1.0\"?><plist><dict><key>a</key><str",
-                                 "bad plist other.plist"},
-                      BrokenFile{"notAPlist", "menu_title = hello\n", "bad plist other.plist"},
-                      BrokenFile{"truncatedBinary", "bplist00\xd1\x01\x02", "bad plist other.plist"},
-                      BrokenFile{"arrayAtTop", "<plist><array><string>a</string></array></plist>",
-                                 "bad plist other.plist"}),
+    ::testing::Values(
+        BrokenFile{"missing", nullptr, "missing plist other.plist"}, BrokenFile{"empty", "", "bad plist other.plist"},
+        BrokenFile{"truncatedXml", "<?xml version=\"1.0\"?><plist><dict><key>a</key><str", "bad plist other.plist"},
+        BrokenFile{"notAPlist", "menu_title = hello\n", "bad plist other.plist"},
+        BrokenFile{"truncatedBinary", "bplist00\xd1\x01\x02", "bad plist other.plist"},
+        BrokenFile{"arrayAtTop", "<plist><array><string>a</string></array></plist>", "bad plist other.plist"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextTableTest, ReadsADictionaryEntryOfAnotherPlist) {

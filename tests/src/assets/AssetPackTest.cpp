@@ -1,7 +1,4 @@
 // The generated demo asset pack holds every name the app reads, in forms the app can use.
-#include "PackFiles.h"
-#include "Patterns.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
@@ -10,6 +7,9 @@
 
 #include <algorithm>
 #include <filesystem>
+
+#include "PackFiles.h"
+#include "Patterns.h"
 
 using namespace packfiles;
 
@@ -70,11 +70,11 @@ TEST_F(AssetPack, PicturesHaveTheSizesTheLayoutsNeed) {
     std::string name;
     int width, height;
   };
-  const std::vector<Case> cases = {
-      {"menubg.png", 800, 480},          {"game582_gamebg.png", 800, 480},  {"resultbg.png", 800, 480},
-      {"game660_hero.png", 112, 98},     {"game660_1.png", 176, 112},       {"game660_6.png", 176, 112},
-      {"btn_fallback.png", 80, 80},      {"game405_obj_1.png", 280, 280},   {"game301_1_anim1.png", 200, 200},
-      {"game306_color1_ci_1.png", 120, 26}};
+  const std::vector<Case> cases = {{"menubg.png", 800, 480},          {"game582_gamebg.png", 800, 480},
+                                   {"resultbg.png", 800, 480},        {"game660_hero.png", 112, 98},
+                                   {"game660_1.png", 176, 112},       {"game660_6.png", 176, 112},
+                                   {"btn_fallback.png", 80, 80},      {"game405_obj_1.png", 280, 280},
+                                   {"game301_1_anim1.png", 200, 200}, {"game306_color1_ci_1.png", 120, 26}};
   for (const Case& c : cases) {
     auto [w, h] = pngSize(packPath(c.name));
     EXPECT_EQ(w, c.width) << c.name;
@@ -122,7 +122,8 @@ TEST_F(AssetPack, PoemRowsFitTheReaderLayout) {
       EXPECT_TRUE(glyphs.size() >= 6 && glyphs.size() <= 8) << "line " << line;
       EXPECT_TRUE(glyphs.back() == "，" || glyphs.back() == "。") << "line " << line;
       std::string pinyin = table->text(base + "content" + std::to_string(line) + "_py");
-      EXPECT_EQ(static_cast<size_t>(std::count(pinyin.begin(), pinyin.end(), ' ') + 1), glyphs.size()) << "line " << line;
+      EXPECT_EQ(static_cast<size_t>(std::count(pinyin.begin(), pinyin.end(), ' ') + 1), glyphs.size())
+          << "line " << line;
     }
   }
 }

@@ -6,9 +6,13 @@
 
 namespace packfiles {
 
-std::string packPath(const std::string& name) { return std::string(TINTAROO_ASSET_PACK) + "/" + name; }
+std::string packPath(const std::string& name) {
+  return std::string(TINTAROO_ASSET_PACK) + "/" + name;
+}
 
-std::string sourcePath(const std::string& name) { return std::string(TINTAROO_SOURCE_DIR) + "/" + name; }
+std::string sourcePath(const std::string& name) {
+  return std::string(TINTAROO_SOURCE_DIR) + "/" + name;
+}
 
 TextTable::TextTable(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -24,7 +28,9 @@ TextTable::~TextTable() {
   }
 }
 
-bool TextTable::has(const std::string& key) const { return plist_dict_get_item(root_, key.c_str()) != nullptr; }
+bool TextTable::has(const std::string& key) const {
+  return plist_dict_get_item(root_, key.c_str()) != nullptr;
+}
 
 std::string TextTable::text(const std::string& key) const {
   plist_t node = plist_dict_get_item(root_, key.c_str());

@@ -23,7 +23,7 @@ class TextTable {
 
   bool loaded() const { return root_ != nullptr; }
   bool has(const std::string& key) const;
-  std::string text(const std::string& key) const;  // "" when missing or not a text
+  std::string text(const std::string& key) const;   // "" when missing or not a text
   long long integer(const std::string& key) const;  // -1 when missing or not an integer
 
  private:

@@ -1,8 +1,8 @@
-#include "gif/Bitmap.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
+
+#include "gif/Bitmap.h"
 
 namespace {
 

@@ -98,7 +98,8 @@ inline std::string encode(const Gif& layout) {
     GifFreeMapObject(local);
     std::vector<uint8_t> row(static_cast<size_t>(f.width));
     for (int y = 0; ok && y < f.height; ++y) {
-      row.assign(f.pixels.begin() + static_cast<long>(y) * f.width, f.pixels.begin() + static_cast<long>(y + 1) * f.width);
+      row.assign(f.pixels.begin() + static_cast<long>(y) * f.width,
+                 f.pixels.begin() + static_cast<long>(y + 1) * f.width);
       ok = EGifPutLine(gif, row.data(), f.width) == GIF_OK;
     }
   }

@@ -24,7 +24,9 @@ constexpr uint32_t kGreen = packPixel(0, 255, 0, 255);
 constexpr uint32_t kBlue = packPixel(0, 0, 255, 255);
 constexpr uint32_t kClear = 0;
 
-inline uint32_t at(const Bitmap* bm, int x, int y) { return *bm->getAddr(x, y); }
+inline uint32_t at(const Bitmap* bm, int x, int y) {
+  return *bm->getAddr(x, y);
+}
 
 inline std::vector<uint32_t> pixelsOf(const Bitmap* bm) {
   if (!bm || !bm->isValid()) return {};

@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Names, GifExtension,
                                            NameCase{"a.gif.png", false}, NameCase{nullptr, false}));
 
 TEST_F(GifSprite, SignatureCheckKnowsTheThreeVersionsAndKeepsThePosition) {
-  const std::vector<std::pair<std::string, bool>> cases = {
-      {"GIF87a....", true}, {"GIF89a", true}, {"GIFVERxx", true}, {"GIF90a", false}, {"GIF8", false}, {"", false}};
+  const std::vector<std::pair<std::string, bool>> cases = {{"GIF87a....", true}, {"GIF89a", true}, {"GIFVERxx", true},
+                                                           {"GIF90a", false},    {"GIF8", false},  {"", false}};
   for (const auto& [content, expected] : cases) {
     FILE* f = std::fopen(write("sig.bin", content).c_str(), "rb");
     ASSERT_NE(f, nullptr);

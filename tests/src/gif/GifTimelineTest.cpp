@@ -154,15 +154,16 @@ TEST_P(GifFrameDelay, ComesFromTheFirstControlBlockWithAFloorOf50ms) {
   EXPECT_EQ(movie.getGifFrameByIndex(0).delay, static_cast<int>(GetParam().expectedMs));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Delays, GifFrameDelay,
-    ::testing::Values(DelayCase{"zero", withDelay(0), 50}, DelayCase{"five", withDelay(5), 50},
-                      DelayCase{"six", withDelay(6), 60}, DelayCase{"oneSecond", withDelay(100), 1000},
-                      DelayCase{"highByte", withDelay(300), 3000}, DelayCase{"noControlBlock", withoutControl(), 50},
-                      DelayCase{"shortBlock", withRaw({{0, 20, 0}}), 50},
-                      DelayCase{"firstBlockWins", withRaw({{0, 20, 0, 0}, {0, 30, 0, 0}}), 200},
-                      DelayCase{"shortFirstBlockWins", withRaw({{0, 20, 0}, {0, 30, 0, 0}}), 50},
-                      DelayCase{"longBlock", withRaw({{0, 20, 0, 0, 0}}), 200}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Delays, GifFrameDelay,
+                         ::testing::Values(DelayCase{"zero", withDelay(0), 50}, DelayCase{"five", withDelay(5), 50},
+                                           DelayCase{"six", withDelay(6), 60},
+                                           DelayCase{"oneSecond", withDelay(100), 1000},
+                                           DelayCase{"highByte", withDelay(300), 3000},
+                                           DelayCase{"noControlBlock", withoutControl(), 50},
+                                           DelayCase{"shortBlock", withRaw({{0, 20, 0}}), 50},
+                                           DelayCase{"firstBlockWins", withRaw({{0, 20, 0, 0}, {0, 30, 0, 0}}), 200},
+                                           DelayCase{"shortFirstBlockWins", withRaw({{0, 20, 0}, {0, 30, 0, 0}}), 50},
+                                           DelayCase{"longBlock", withRaw({{0, 20, 0, 0, 0}}), 200}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

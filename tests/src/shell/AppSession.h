@@ -26,9 +26,9 @@ class AppSession : public ::testing::Test {
 
   void SetUp() override {
     if (!std::filesystem::exists(assetPack() + "/strings.plist")) GTEST_SKIP() << "no demo asset pack built";
-    dataDir = std::filesystem::temp_directory_path() /
-              ("tintaroo-shell-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dataDir =
+        std::filesystem::temp_directory_path() / ("tintaroo-shell-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dataDir);
     start();
   }

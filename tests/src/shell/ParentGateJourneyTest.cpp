@@ -22,9 +22,11 @@ class ParentGateJourney : public AppSession {
   int questionDigit(int i) const { return labels[1 + 2 * i]->tag(); }
   engine::Label* answer(int i) const { return static_cast<engine::Label*>(labels[2 + 2 * i]); }
   void press(int digit) {
-    driver->tapNode(driver->findAll([&](engine::Node* n) {
-      return n->describe() == "picture=parentgate_num" + std::to_string(digit) + ".png";
-    }).front());
+    driver->tapNode(driver
+                        ->findAll([&](engine::Node* n) {
+                          return n->describe() == "picture=parentgate_num" + std::to_string(digit) + ".png";
+                        })
+                        .front());
     driver->frame();
   }
   bool gateVisible() const { return labels[0]->isVisibleInTree(); }

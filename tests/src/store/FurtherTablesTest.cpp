@@ -39,28 +39,29 @@ TEST_P(ItemTables, InsertAndDeleteReachTheirOwnTable) {
   EXPECT_TRUE(once([&](SqliteManager& db) { return (db.*c.insert)(3, 2, "o'k", "/x'.png"); }));
   EXPECT_TRUE(once([&](SqliteManager& db) { return (db.*c.insert)(4, 0, "b", "c"); }));
   EXPECT_TRUE(once([&](SqliteManager& db) { return (db.*c.remove)(2); }));
-  EXPECT_EQ(rows("select * from " + table),
-            (SqliteRows{{{"id", "1"}, {"item_no", "3"}, {"font_index", "2"}, {"font_title", "o'k"},
-                         {"file_path", "/x'.png"}}}));
+  EXPECT_EQ(
+      rows("select * from " + table),
+      (SqliteRows{
+          {{"id", "1"}, {"item_no", "3"}, {"font_index", "2"}, {"font_title", "o'k"}, {"file_path", "/x'.png"}}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Games, ItemTables,
-    ::testing::Values(
-        ItemTableCase{617, &SqliteManager::createTable_font_game617, &SqliteManager::insertTable_font_game617,
-                      &SqliteManager::deleteTable_font_game617},
-        ItemTableCase{618, &SqliteManager::createTable_font_game618, &SqliteManager::insertTable_font_game618,
-                      &SqliteManager::deleteTable_font_game618},
-        ItemTableCase{619, &SqliteManager::createTable_font_game619, &SqliteManager::insertTable_font_game619,
-                      &SqliteManager::deleteTable_font_game619},
-        ItemTableCase{620, &SqliteManager::createTable_font_game620, &SqliteManager::insertTable_font_game620,
-                      &SqliteManager::deleteTable_font_game620},
-        ItemTableCase{621, &SqliteManager::createTable_font_game621, &SqliteManager::insertTable_font_game621,
-                      &SqliteManager::deleteTable_font_game621},
-        ItemTableCase{622, &SqliteManager::createTable_font_game622, &SqliteManager::insertTable_font_game622,
-                      &SqliteManager::deleteTable_font_game622},
-        ItemTableCase{623, &SqliteManager::createTable_font_game623, &SqliteManager::insertTable_font_game623,
-                      &SqliteManager::deleteTable_font_game623}),
+    ::testing::Values(ItemTableCase{617, &SqliteManager::createTable_font_game617,
+                                    &SqliteManager::insertTable_font_game617, &SqliteManager::deleteTable_font_game617},
+                      ItemTableCase{618, &SqliteManager::createTable_font_game618,
+                                    &SqliteManager::insertTable_font_game618, &SqliteManager::deleteTable_font_game618},
+                      ItemTableCase{619, &SqliteManager::createTable_font_game619,
+                                    &SqliteManager::insertTable_font_game619, &SqliteManager::deleteTable_font_game619},
+                      ItemTableCase{620, &SqliteManager::createTable_font_game620,
+                                    &SqliteManager::insertTable_font_game620, &SqliteManager::deleteTable_font_game620},
+                      ItemTableCase{621, &SqliteManager::createTable_font_game621,
+                                    &SqliteManager::insertTable_font_game621, &SqliteManager::deleteTable_font_game621},
+                      ItemTableCase{622, &SqliteManager::createTable_font_game622,
+                                    &SqliteManager::insertTable_font_game622, &SqliteManager::deleteTable_font_game622},
+                      ItemTableCase{623, &SqliteManager::createTable_font_game623,
+                                    &SqliteManager::insertTable_font_game623,
+                                    &SqliteManager::deleteTable_font_game623}),
     [](const auto& info) { return "game" + std::to_string(info.param.game); });
 
 TEST_F(FurtherTables, RecordsAndFontsInsertTheirColumns) {
@@ -88,7 +89,8 @@ TEST_F(FurtherTables, DeletingABookRecordTakesItsFontsWithIt) {
   once([](SqliteManager& db) { return db.insertFont_game560(1, 1, "/c"); });
 
   EXPECT_TRUE(once([](SqliteManager& db) { return db.delete_Record_game560(1); }));
-  EXPECT_EQ(rows("select id, record_name from t_record_game560"), (SqliteRows{{{"id", "2"}, {"record_name", "book2"}}}));
+  EXPECT_EQ(rows("select id, record_name from t_record_game560"),
+            (SqliteRows{{{"id", "2"}, {"record_name", "book2"}}}));
   EXPECT_EQ(rows("select file_path from t_font_game560"), (SqliteRows{{{"file_path", "/b"}}}));
 }
 
@@ -118,9 +120,11 @@ TEST_F(FurtherTables, SearchAndWrittenFontsOfTheDictionaryGame) {
   once([](SqliteManager& db) { return db.insertTable_searchfont_game626("永'"); });
   EXPECT_EQ(once([](SqliteManager& db) { return db.getSearchfontLastId(); }), 1);
   once([](SqliteManager& db) { return db.insertTable_writefont_game626(1, "永'", "t", "/w.png"); });
-  EXPECT_EQ(rows("select * from t_writefont_game626"),
-            (SqliteRows{{{"id", "1"}, {"searchfont_id", "1"}, {"searchfont_font", "永'"}, {"font_title", "t"},
-                         {"file_path", "/w.png"}}}));
+  EXPECT_EQ(rows("select * from t_writefont_game626"), (SqliteRows{{{"id", "1"},
+                                                                    {"searchfont_id", "1"},
+                                                                    {"searchfont_font", "永'"},
+                                                                    {"font_title", "t"},
+                                                                    {"file_path", "/w.png"}}}));
   EXPECT_TRUE(once([](SqliteManager& db) { return db.deleteTable_writefont_game626(1); }));
   EXPECT_TRUE(once([](SqliteManager& db) { return db.deleteTable_searchfont_game626(1); }));
   EXPECT_TRUE(rows("select * from t_searchfont_game626").empty());

@@ -1,11 +1,10 @@
-#include "store/SqliteManager.h"
-
 #include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
 
 #include "StoreFixture.h"
+#include "store/SqliteManager.h"
 
 namespace {
 
@@ -139,17 +138,23 @@ TEST_F(SqliteManagerTest, InsertsFillTheColumnsInTableOrder) {
   once([](SqliteManager& db) { return db.createTable_font_game622(); });
   once([](SqliteManager& db) { return db.insertTable_font_game404(2, 7, "t404", "f404"); });
   once([](SqliteManager& db) { return db.insertTable_font_game622(4, 1, "t622", "f622"); });
-  EXPECT_EQ(rows("select * from t_font_game404"),
-            (SqliteRows{{{"id", "1"}, {"font_type", "2"}, {"font_index", "7"}, {"font_title", "t404"},
-                         {"file_path", "f404"}}}));
+  EXPECT_EQ(
+      rows("select * from t_font_game404"),
+      (SqliteRows{
+          {{"id", "1"}, {"font_type", "2"}, {"font_index", "7"}, {"font_title", "t404"}, {"file_path", "f404"}}}));
   EXPECT_EQ(rows("select * from t_font_game622"),
-            (SqliteRows{{{"id", "1"}, {"item_no", "4"}, {"font_index", "1"}, {"font_title", "t622"},
-                         {"file_path", "f622"}}}));
+            (SqliteRows{
+                {{"id", "1"}, {"item_no", "4"}, {"font_index", "1"}, {"font_title", "t622"}, {"file_path", "f622"}}}));
 }
 
 TEST_F(SqliteManagerTest, AnyTextIsStoredUnchanged) {
-  const std::vector<std::string> texts = {"it's", "''", "\"quoted\"", "a'); drop table t_font_game301; --",
-                                          "一 2024-05-01 10:20:30", "", "back\\slash %d ?"};
+  const std::vector<std::string> texts = {"it's",
+                                          "''",
+                                          "\"quoted\"",
+                                          "a'); drop table t_font_game301; --",
+                                          "一 2024-05-01 10:20:30",
+                                          "",
+                                          "back\\slash %d ?"};
   once([](SqliteManager& db) { return db.createTable_font_game301(); });
   for (const std::string& t : texts) {
     EXPECT_TRUE(once([&](SqliteManager& db) { return db.insertTable_font_game301(1, t, "/data/o'neil/" + t); }));

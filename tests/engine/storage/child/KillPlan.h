@@ -21,10 +21,14 @@ inline Write write(long i) {
   return {kind, prefix + std::to_string((i / 3) % keysPerKind)};
 }
 
-inline bool boolOf(long i) { return (i / (3 * keysPerKind)) % 2 == 1; }
+inline bool boolOf(long i) {
+  return (i / (3 * keysPerKind)) % 2 == 1;
+}
 
 // Long enough that a write spans more than one page of the log now and then.
-inline std::string textOf(long i) { return "value " + std::to_string(i) + " " + std::string(i % 5000, '#'); }
+inline std::string textOf(long i) {
+  return "value " + std::to_string(i) + " " + std::string(i % 5000, '#');
+}
 
 // The value at step i as the store lists it.
 inline std::string listed(long i) {
