@@ -1,6 +1,7 @@
 #include "engine/render/TextLayout.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace engine {
 
@@ -16,12 +17,23 @@ bool breaksAnywhere(char32_t c) {
          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
-// Pieces a line may be broken between: one wide character, a word, or a run of blanks.
+// Chinese punctuation that a line never starts with, and that a line never ends with.
+bool neverStartsALine(char32_t c) {
+  return std::u32string_view(U"。，、；：！？）》」』”’〉】．").find(c) != std::u32string_view::npos;
+}
+bool neverEndsALine(char32_t c) {
+  return std::u32string_view(U"（《「『“‘〈【").find(c) != std::u32string_view::npos;
+}
+
+// Pieces a line may be broken between: one wide character (with the punctuation that clings to
+// it), a word, or a run of blanks.
 std::vector<std::u32string> pieces(const std::u32string& paragraph) {
   std::vector<std::u32string> out;
   for (char32_t c : paragraph) {
-    const bool startsNew = out.empty() || breaksAnywhere(c) || breaksAnywhere(out.back().back()) ||
-                           isBlank(c) != isBlank(out.back().back());
+    const char32_t prev = out.empty() ? 0 : out.back().back();
+    const bool clings = !out.empty() && (neverStartsALine(c) || neverEndsALine(prev));
+    const bool startsNew =
+        !clings && (out.empty() || breaksAnywhere(c) || breaksAnywhere(prev) || isBlank(c) != isBlank(prev));
     if (startsNew)
       out.emplace_back(1, c);
     else

@@ -51,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"longWordCut", "abcdefg", 30, {"abc", "def", "g"}},
                       WrapCase{"mixed", "拼音 pinyin 学", 60, {"拼音", "pinyin", "学"}},
                       WrapCase{"lineBreaks", "春眠\n\n不觉晓", 0, {"春眠", "", "不觉晓"}},
+                      WrapCase{"closingPunctuationStaysOnItsLine", "床前明月。光", 40, {"床前明", "月。光"}},
+                      WrapCase{
+                          "openingPunctuationGoesWithWhatFollows", "读读《静夜思》", 30, {"读读", "《静夜", "思》"}},
                       WrapCase{"leadingBlanksKept", "   1.5", 0, {"   1.5"}},
                       WrapCase{"leadingBlanksKeptWhenWrapping", "  ab", 40, {"  ab"}}, WrapCase{"empty", "", 30, {""}}),
     [](const auto& info) { return std::string(info.param.name); });
