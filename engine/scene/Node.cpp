@@ -51,10 +51,15 @@ void Node::removeChild(Node* child) {
   if (it == children_.end()) return;
   RefPtr<Node> keep = *it;  // lives until this function returns, even if the caller drops it
   if (keep->running_) keep->onExit();
-  keep->stopAllActions();
-  keep->unscheduleAll();
+  keep->cleanup();
   keep->parent_ = nullptr;
   children_.erase(std::find(children_.begin(), children_.end(), keep));
+}
+
+void Node::cleanup() {
+  stopAllActions();
+  unscheduleAll();
+  for (auto& c : children_) c->cleanup();
 }
 
 void Node::removeAllChildren() {

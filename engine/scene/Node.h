@@ -26,7 +26,7 @@ class Node : public Ref {
   void addChild(Node* child, int zOrder, int tag);
   void removeChild(Node* child);
   void removeAllChildren();
-  // Detaches from the parent and stops the node's actions and ticks ("cleanup").
+  // Detaches from the parent and stops the actions and ticks of the node and its subtree.
   void removeFromParent();
   Node* parent() const { return parent_; }
   const std::vector<RefPtr<Node>>& children() const { return children_; }
@@ -112,6 +112,8 @@ class Node : public Ref {
 
  private:
   void sortIfNeeded();
+  // Stops the actions and ticks of this node and of everything below it.
+  void cleanup();
   Node* parent_ = nullptr;
   std::vector<RefPtr<Node>> children_;
   bool childrenDirty_ = false;

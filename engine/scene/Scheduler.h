@@ -37,7 +37,6 @@ class Scheduler {
     bool removed;
   };
   std::vector<Entry> entries_;
-  bool updating_ = false;
 };
 
 }  // namespace engine

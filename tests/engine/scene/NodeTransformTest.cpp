@@ -76,3 +76,29 @@ TEST(NodeTree, EqualZKeepsInsertionOrderAndZSorts) {
 }
 
 }  // namespace
+
+#include "engine/action/Actions.h"
+
+namespace {
+
+TEST(NodeTree, RemovingANodeStopsTheActionsAndTicksOfItsWholeSubtree) {
+  Engine e(EngineOptions{});
+  RefPtr<Scene> scene = Scene::create();
+  RefPtr<Node> panel = Node::create();
+  RefPtr<Node> child = Node::create();
+  scene->addChild(panel.get());
+  panel->addChild(child.get());
+  e.director().runWithScene(scene);
+  int ticks = 0;
+  child->schedule("count", 0.1f, [&](float) { ++ticks; });
+  child->runAction(RepeatForever::create(RotateBy::create(1, 90)));
+  e.frame(0.1f);
+  panel->removeFromParent();
+  EXPECT_EQ(child->numberOfRunningActions(), 0u);
+  scene->addChild(panel.get());
+  const int before = ticks;
+  for (int i = 0; i < 10; ++i) e.frame(0.1f);
+  EXPECT_EQ(ticks, before) << "a tick of a removed subtree does not come back with it";
+}
+
+}  // namespace
