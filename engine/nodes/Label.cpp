@@ -1,5 +1,6 @@
 #include "engine/nodes/Label.h"
 
+#include "engine/base/QuotedText.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 
@@ -72,7 +73,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWindow, uint8_
 }
 
 std::string Label::describe() const {
-  return "text=\"" + text_ + "\"";
+  return "text=" + quotedText(text_);
 }
 
 }  // namespace engine

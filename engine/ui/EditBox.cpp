@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/QuotedText.h"
 #include "engine/core/Engine.h"
 #include "engine/nodes/Label.h"
 #include "engine/render/Renderer.h"
@@ -13,19 +14,6 @@ namespace {
 
 // Shown after the text while the box has the keyboard.
 constexpr const char* kCaret = "|";
-
-std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '\n') {
-      out += "\\n";
-    } else {
-      if (c == '"' || c == '\\') out += '\\';
-      out += c;
-    }
-  }
-  return out + "\"";
-}
 
 }  // namespace
 
@@ -233,7 +221,7 @@ void EditBox::draw(Renderer& renderer, const AffineTransform& toWindow, uint8_t 
 }
 
 std::string EditBox::describe() const {
-  return "text=" + quoted(text_.text());
+  return "text=" + quotedText(text_.text());
 }
 
 }  // namespace engine::ui
