@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/base/TextEscapes.h"
+
 namespace assetgen {
 
 namespace {
@@ -29,20 +31,6 @@ std::vector<std::string> splitBlanks(const std::string& text) {
     words.push_back(word);
   }
   return words;
-}
-
-// "\n" in a ui text is a line break.
-std::string unescape(const std::string& text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-      out += '\n';
-      ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
 }
 
 const std::string& cell(const std::map<std::string, std::string>& row, const std::string& column) {
@@ -115,7 +103,7 @@ std::string Sources::voiceText(const Voice& voice) const {
 Sources loadSources(const std::string& dir) {
   Sources s;
   for (const auto& row : readTsv(dir + "/ui.tsv")) {
-    s.ui[cell(row, "key")] = unescape(cell(row, "text"));
+    s.ui[cell(row, "key")] = engine::unescapeLineBreaks(cell(row, "text"));
   }
   for (const auto& row : readTsv(dir + "/characters.tsv")) {
     s.characters.push_back({number(row, "n"), cell(row, "character"), cell(row, "pinyin"), cell(row, "radical"),

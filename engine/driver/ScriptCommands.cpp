@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/base/TextEscapes.h"
 #include "engine/core/Engine.h"
 #include "engine/driver/Driver.h"
 #include "engine/driver/DriverServices.h"
@@ -68,19 +69,6 @@ CommandResult onePoint(Context& c, void (Driver::*action)(Vec2)) {
   return {};
 }
 
-std::string unescape(const std::string& text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-      out += '\n';
-      ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
 const std::map<std::string, Handler>& handlers() {
   static const std::map<std::string, Handler> table = {
       {"advance",
@@ -123,7 +111,7 @@ const std::map<std::string, Handler>& handlers() {
        }},
       {"type",
        [](Context& c) -> CommandResult {
-         if (!c.driver.type(unescape(c.line.rest))) return failed("no edit box has the focus");
+         if (!c.driver.type(unescapeLineBreaks(c.line.rest))) return failed("no edit box has the focus");
          return {};
        }},
       {"erase",

@@ -1,6 +1,6 @@
 #include "engine/nodes/Label.h"
 
-#include "engine/base/QuotedText.h"
+#include "engine/base/TextEscapes.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/QuotedText.h"
+#include "engine/base/TextEscapes.h"
 #include "engine/core/Engine.h"
 #include "engine/nodes/Label.h"
 #include "engine/render/Renderer.h"

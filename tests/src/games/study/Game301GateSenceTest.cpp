@@ -76,11 +76,7 @@ TEST_F(ChooserTest, TheWayBackLeadsToTheGameListAtItsSavedEntry) {
   eng->settings().setInt("savedItemNo", 9);
   for (bool useKey : {false, true}) {
     open(3);
-    if (useKey) {
-      driver->keyBack();
-    } else {
-      driver->tap({92, 90});
-    }
+    goBack(useKey);
     ASSERT_TRUE(driver->waitScene("GateSence", 2)) << useKey;
     EXPECT_EQ(GateSence::itemNo, 9);
     EXPECT_TRUE(GateSence::changeBgMusic);

@@ -162,6 +162,14 @@ class StudyFixture : public ::testing::Test {
     return running<T>();
   }
 
+  // Leaves the screen by the back key or by tapping the back sprite at (92 %, 90 %).
+  void goBack(bool useKey) {
+    if (useKey)
+      driver->keyBack();
+    else
+      driver->tap({92, 90});
+  }
+
   // The running screen as T, or null when another screen runs.
   template <class T>
   T* running() const {

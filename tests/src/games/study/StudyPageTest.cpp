@@ -129,11 +129,7 @@ TEST_F(StudyPageTest, TheButtonsOpenTheHandwritingAndTheRecordsOfTheCharacter) {
 TEST_F(StudyPageTest, TheWayBackLeadsToTheChooserAtTheCharacter) {
   for (bool useKey : {false, true}) {
     open(3);
-    if (useKey) {
-      driver->keyBack();
-    } else {
-      driver->tap({92, 90});
-    }
+    goBack(useKey);
     ASSERT_TRUE(driver->waitScene("Game301GateSence", 2)) << useKey;
     EXPECT_EQ(Game301GateSence::itemNo, 3);
   }
