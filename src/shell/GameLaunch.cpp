@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/storage/SettingsStore.h"
+#include "games/play/Game405GateSence.h"
+#include "games/play/Game661GateSence.h"
 #include "games/study/Game301GateSence.h"
 
 using namespace engine;
@@ -10,6 +12,10 @@ using namespace engine;
 RefPtr<Scene> createGameScene(int index) {
   SettingsStore& settings = current().settings();
   switch (index) {
+    case 2:
+      return Game661GateSence::createScene(settings.getInt("pageNo_game661", 1), true);
+    case 6:
+      return Game405GateSence::createScene(settings.getInt("pageNo_game405", 1), true);
     case 8:
       return Game301GateSence::createScene(settings.getInt("itemId_game301", 1));
     default:
