@@ -131,8 +131,8 @@ Vec2 Driver::percentOf(const Node* node) const {
   return {box.midX() / w.width * 100, box.midY() / w.height * 100};
 }
 
-std::string Driver::tree() const {
-  return listTree(engine_.director().runningScene());
+std::string Driver::tree(bool detail) const {
+  return listTree(engine_.director().runningScene(), detail);
 }
 
 std::vector<std::string> Driver::takeEvents() {

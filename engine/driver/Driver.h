@@ -49,7 +49,7 @@ class Driver {
   void tapNode(const Node* node) { tap(percentOf(node)); }
 
   // The running scene's nodes, one a line (see TreeListing.h).
-  std::string tree() const;
+  std::string tree(bool detail = false) const;
   std::vector<std::string> takeEvents();
 
   // Where a percentage of the window lies in window pixels, y down (as the platform reports it).
