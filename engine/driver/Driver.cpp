@@ -34,7 +34,9 @@ bool Driver::waitScene(const std::string& name, double limit) {
   const double step = engine_.director().animationInterval();
   for (double waited = 0;; waited += step) {
     const Director& d = engine_.director();
-    if (!d.isTransitionRunning() && screenName(d.runningScene()) == name) return true;
+    // A page turn that rebuilds the same class is pending for a frame before its transition runs.
+    const bool settled = !d.hasPendingScene() && !d.isTransitionRunning();
+    if (settled && screenName(d.runningScene()) == name) return true;
     if (waited >= limit || d.hasEnded()) return false;
     frame();
   }

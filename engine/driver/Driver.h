@@ -21,7 +21,8 @@ class Driver {
   // Runs frames for `seconds` of virtual time.
   void advance(double seconds);
   void frame();
-  // Advances until the screen class is `name` and no transition runs; false after `limit` seconds.
+  // Advances until the screen class is `name` and no transition runs or waits to start; false after
+  // `limit` seconds.
   bool waitScene(const std::string& name, double limit = 10);
   std::string sceneName() const;
 

@@ -105,6 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wait-scene MenuSence 0.5\n", 1, "not MenuSence"},
                       BadLine{"type hello\n", 1, "no edit box has the focus"}));
 
+TEST_F(Fixture, WaitSceneWaitsForAPendingReplacementOfTheSameClass) {
+  auto next = Scene::create();
+  next->addChild(Counter::make().get());
+  engine->director().replaceScene(next);
+  ASSERT_EQ(run("wait-scene CounterSence\n"), 0);
+  EXPECT_EQ(engine->director().runningScene(), next.get());
+}
+
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
