@@ -72,16 +72,9 @@ bool Game405GateSence::initChooserExtras() {
   return true;
 }
 
-// An 800 x 480 panel scaled to the window, hidden until a picture is chosen.
+// Hidden until a picture is chosen.
 void Game405GateSence::initDialog() {
-  RefPtr<ui::Layout> panel = ui::Layout::create();
-  panel->setContentSize({800, 480});
-  panel->setAnchorPoint({0.5f, 0.5f});
-  placeAt(panel.get(), 50, 50);
-  designScale(panel.get(), 1);
-  panel->setVisible(false);
-  addChild(panel.get());
-  dialog = panel.get();
+  dialog = addDialogPanel();
 
   RefPtr<Sprite> dimmer = Sprite::create("resultbg.png");
   dimmer->setPosition(400, 240);

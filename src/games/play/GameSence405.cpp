@@ -60,23 +60,23 @@ void GameSence405::initObjData() {
   const float cw = bw / static_cast<float>(n);
   const float ch = bh / static_cast<float>(n);
   const int count = n * n;
+  const float pw = picture.width / static_cast<float>(n);
+  const float ph = picture.height / static_cast<float>(n);
   Vec2 slots[9];
+  Rect cells[9];
   for (int k = 1; k <= count; ++k) {
-    const auto r = static_cast<float>((k - 1) / n);
-    const auto c = static_cast<float>((k - 1) % n);
+    const int row = (k - 1) / n;
+    const int column = (k - 1) % n;
+    const auto r = static_cast<float>(row);
+    const auto c = static_cast<float>(column);
     target[k] = {left + cw / 2 + c * cw, top - ch / 2 - r * ch};
+    cells[k - 1] = Rect(c * pw, r * ph, pw, ph);
     const Vec2 design = n == 3 ? nineSlots[k - 1] : fourSlots[k - 1];
     slots[k - 1] = {winWidth / 800 * design.x, winHeight / 480 * design.y};
   }
   randomPoint(slots, count);
   const std::string file = formatName("game405_obj_", id, ".png");
-  const float pw = picture.width / static_cast<float>(n);
-  const float ph = picture.height / static_cast<float>(n);
-  for (int k = 1; k <= count; ++k) {
-    const auto r = static_cast<float>((k - 1) / n);
-    const auto c = static_cast<float>((k - 1) % n);
-    addMoveSprite(file.c_str(), Rect(c * pw, r * ph, pw, ph), k, slots[k - 1]);
-  }
+  for (int k = 1; k <= count; ++k) addMoveSprite(file.c_str(), cells[k - 1], k, slots[k - 1]);
 }
 
 void GameSence405::randomPoint(Vec2* points, int count) {

@@ -68,8 +68,9 @@ TEST_F(PuzzleDrag, TargetsAreTheOutlineCellsRowByRowAndPiecesStartOnShuffledSlot
       const float cell = 280.0f / static_cast<float>(n);
       // Its own cell of the picture, counted from the picture's top-left.
       const engine::Rect& rect = piece->textureRect();
+      const int row = (k - 1) / n;
       EXPECT_NEAR(rect.origin.x, static_cast<float>((k - 1) % n) * cell, 0.01f) << "piece " << k;
-      EXPECT_NEAR(rect.origin.y, static_cast<float>((k - 1) / n) * cell, 0.01f) << "piece " << k;
+      EXPECT_NEAR(rect.origin.y, static_cast<float>(row) * cell, 0.01f) << "piece " << k;
       EXPECT_NEAR(rect.size.width, cell, 0.01f);
       EXPECT_NEAR(rect.size.height, cell, 0.01f);
       starts.insert({piece->position().x, piece->position().y});
