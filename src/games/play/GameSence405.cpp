@@ -197,7 +197,9 @@ int GameSence405::getNextId() {
   return id < pictureCount ? id + 1 : 1;
 }
 
+// Leaving cancels the tick, so a finish still due does not play on the screen that is going.
 void GameSence405::changePicture(int toId, bool forward) {
+  unscheduleUpdate();
   playClick(true);
   id = toId;
   isChaneBgMusic = false;
@@ -206,6 +208,7 @@ void GameSence405::changePicture(int toId, bool forward) {
 }
 
 void GameSence405::keyback() {
+  unscheduleUpdate();
   playClick(true);
   replaceSence(Game405GateSence::createScene((id - 1) / 8 + 1, true), SenceTransition::FadeDown);
 }

@@ -122,21 +122,26 @@ void PickingTaskSence::update(float) {
   if (isDone && ++doneTicks == rule().doneDelay) endStage();
 }
 
+// Every way out cancels the tick: through the transition a timed step still ahead (a name to
+// say, the objects to lay out) would otherwise act on a screen that is going.
 void PickingTaskSence::endStage() {
   if (stage() >= rule().lastStage) {
     finish();
     return;
   }
+  unscheduleUpdate();
   raiseStage();
   replaceSence(newStageScene(), SenceTransition::JumpZoom, 1.2f);
 }
 
 void PickingTaskSence::finish() {
+  unscheduleUpdate();
   const int page = current().settings().getInt("pageNo_game661", 1);
   replaceSence(Game661GateSence::createScene(page, true), SenceTransition::JumpZoom);
 }
 
 void PickingTaskSence::keyback() {
+  unscheduleUpdate();
   playClick(true);
   replaceSence(Game661GateSence::createScene((taskId() - 1) / 6 + 1, true), SenceTransition::FadeDown);
 }

@@ -90,3 +90,30 @@ TEST_F(PickingTask, TheBackKeyReturnsToTheChooserWithItsMusicAndKeepsTheStage) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the task's own tick running: leaving before a timed step lets nothing of it happen on the
+// screen that is going.
+TEST_F(PickingTask, LeavingCancelsTheTicksStillAhead) {
+  const struct {
+    std::function<engine::RefPtr<engine::Scene>()> start;
+    double leaveAfter;
+    const char* notAfter;
+  } cases[] = {
+      {[] { return Game661GameTwoSence::createScene(2, 3); }, 1.0, "sound effect game661_obj3.mp3"},
+      {[] { return Game661GameSixSence::createScene(6, 1); }, 4.6, "sound effect game661_ask6_2.mp3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.notAfter);
+    show<PickingTaskSence>(c.start());
+    driver->advance(c.leaveAfter);
+    newEvents();
+    driver->keyBack();
+    driver->advance(1.5);
+    EXPECT_EQ(countOf(newEvents(), c.notAfter), 0);
+    EXPECT_NE(running<Game661GateSence>(), nullptr);
+  }
+}
+
+}  // namespace

@@ -76,6 +76,18 @@ TEST_F(PuzzleFinish, EveryPieceHomeBurstsPraisesAndTheWholePictureGlidesToTheMid
   }
 }
 
+TEST_F(PuzzleFinish, LeavingBeforeTheFinishCancelsIt) {
+  GameSence405* puzzle = show<GameSence405>(GameSence405::createScene(9, 4, true));
+  for (int k = 1; k <= 4; ++k) putHome(puzzle, k);
+  // The third winning tick, 1.5 s after, would fall within the 1.0 s transition.
+  driver->advance(0.8);
+  newEvents();
+  driver->keyBack();
+  driver->advance(1.5);
+  EXPECT_EQ(countOf(newEvents(), "sound effect game405_finish.mp3"), 0);
+  EXPECT_NE(running<Game405GateSence>(), nullptr);
+}
+
 TEST_F(PuzzleFinish, ArrowsWrapOverThePicturesAndKeepThePieceCountAndTheMusic) {
   const struct {
     int from;
