@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/storage/SettingsStore.h"
+#include "games/colour/Game582GateSence.h"
 #include "games/study/Game301GateSence.h"
 
 using namespace engine;
@@ -10,6 +11,8 @@ using namespace engine;
 RefPtr<Scene> createGameScene(int index) {
   SettingsStore& settings = current().settings();
   switch (index) {
+    case 5:
+      return Game582GateSence::createScene(settings.getInt("pageNo_game582", 1), true);
     case 8:
       return Game301GateSence::createScene(settings.getInt("itemId_game301", 1));
     default:
