@@ -55,7 +55,6 @@ class GameSence582_8 : public BalloonLevel<GameSence582_8, BalloonGridLevel, 8> 
  protected:
   int colourCount() const override { return 7; }
   int startTicks() const override { return 300; }
-  float playAgainY() const override { return 20; }
   void levelTap(engine::Vec2 point) override;
   void levelTick() override { runCountdown(timeCounter, 50); }
   void timeUp() override;
