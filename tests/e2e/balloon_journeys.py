@@ -296,7 +296,7 @@ def journey(program, assets, level):
     if s.result() != "fail":
         raise SystemExit("level %d did not fail" % level)
     s.do("echo == fail")
-    s.do("tree")
+    s.do("tree detail")
     s.do("key back")
     s.do("wait-scene Game582GateSence 3")
     s.do("echo == back")
@@ -305,7 +305,8 @@ def journey(program, assets, level):
     with open(os.path.join(HERE, "balloon_level%02d.script" % level), "w") as out:
         out.write("\n".join(s.lines) + "\n")
     with open(os.path.join(HERE, "balloon_level%02d.check" % level), "w") as out:
-        out.write('LEVEL=%d source "$(dirname "${BASH_SOURCE[0]}")/balloon_outcome.sh"\n' % level)
+        timed = "yes" if level in COUNTDOWN else "no"
+        out.write('LEVEL=%d COUNTDOWN=%s source "$(dirname "${BASH_SOURCE[0]}")/balloon_outcome.sh"\n' % (level, timed))
 
 
 def main():
