@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/storage/SettingsStore.h"
+#include "games/colour/Game582GateSence.h"
 #include "games/play/Game405GateSence.h"
 #include "games/play/Game661GateSence.h"
 #include "games/study/Game301GateSence.h"
@@ -14,6 +15,8 @@ RefPtr<Scene> createGameScene(int index) {
   switch (index) {
     case 2:
       return Game661GateSence::createScene(settings.getInt("pageNo_game661", 1), true);
+    case 5:
+      return Game582GateSence::createScene(settings.getInt("pageNo_game582", 1), true);
     case 6:
       return Game405GateSence::createScene(settings.getInt("pageNo_game405", 1), true);
     case 8:
