@@ -161,6 +161,15 @@ bool Files::isInsideWritable(const std::string& path) const {
   return resolved.compare(0, writable_.size(), writable_) == 0;
 }
 
+std::string Files::resolveInsideWritable(const std::string& path) const {
+  if (path.empty()) return {};
+  std::error_code ec;
+  const fs::path real = fs::canonical(path.front() == '/' ? fs::path(path) : fs::path(writable_) / path, ec);
+  if (ec || !isRegularFile(real)) return {};
+  std::string resolved = real.string();
+  return resolved.compare(0, writable_.size(), writable_) == 0 ? resolved : std::string();
+}
+
 bool Files::removeFile(const std::string& path) const {
   if (!isInsideWritable(path)) {
     events_.add("refused remove outside the data directory");

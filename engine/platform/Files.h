@@ -36,6 +36,9 @@ class Files {
   bool removeFile(const std::string& path) const;
   // True when `path`, resolved, lies inside the writable directory.
   bool isInsideWritable(const std::string& path) const;
+  // The file a path names, with "..", and every link followed, when it exists and lies inside the
+  // writable directory; "" otherwise. A relative path is taken inside the writable directory.
+  std::string resolveInsideWritable(const std::string& path) const;
 
   const std::vector<std::string>& assetRoots() const { return roots_; }
 
