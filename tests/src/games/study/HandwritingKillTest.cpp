@@ -1,10 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -20,76 +14,11 @@
 #include "engine/render/Image.h"
 #include "store/SqliteManager.h"
 #include "tests/engine/platform/TempDir.h"
+#include "tests/support/KillableChild.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A running saver whose reports ("saved PATH") are read as they come.
-class Saver {
- public:
-  Saver(const std::string& pack, const std::string& dataDir, double epoch) {
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    std::string program = HANDWRITING_KILL_SAVER;
-    std::string packArg = pack, dataArg = dataDir, epochArg = std::to_string(static_cast<long long>(epoch));
-    char* argv[] = {program.data(), packArg.data(), dataArg.data(), epochArg.data(), nullptr};
-    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    out_ = fds[0];
-  }
-  ~Saver() {
-    if (out_ >= 0) ::close(out_);
-  }
-  Saver(const Saver&) = delete;
-  Saver& operator=(const Saver&) = delete;
-
-  bool started() const { return pid_ > 0 && out_ >= 0; }
-
-  // Reads reports until `count` have arrived, the saver ends, or twenty seconds pass.
-  void readUntil(size_t count) {
-    while (saved_.size() < count && readSome(20000)) {
-    }
-  }
-
-  // Kills the saver and collects every report it made before it died; false if it had ended on
-  // its own (a save that failed).
-  bool kill() {
-    ::kill(pid_, SIGKILL);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    while (readSome(20000)) {
-    }
-    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  }
-
-  const std::vector<std::string>& saved() const { return saved_; }
-  int exitCode() const { return exitCode_; }
-
- private:
-  bool readSome(int timeoutMs) {
-    pollfd p{out_, POLLIN, 0};
-    if (::poll(&p, 1, timeoutMs) <= 0) return false;
-    char buffer[4096];
-    const ssize_t n = ::read(out_, buffer, sizeof buffer);
-    if (n <= 0) return false;
-    partial_.append(buffer, static_cast<size_t>(n));
-    for (size_t end; (end = partial_.find('\n')) != std::string::npos; partial_.erase(0, end + 1))
-      if (partial_.compare(0, 6, "saved ") == 0) saved_.push_back(partial_.substr(6, end - 6));
-    return true;
-  }
-
-  pid_t pid_ = -1;
-  int out_ = -1;
-  std::string partial_;
-  std::vector<std::string> saved_;
-  int exitCode_ = -1;
-};
 
 std::string assetPack() {
   return std::string(TINTAROO_BINARY_DIR) + "/assets/pack";
@@ -134,7 +63,7 @@ TEST(HandwritingKill, NoSaveWhoseSoundPlayedIsLostWhenTheProgramIsKilledAtAnyMom
   std::set<std::string> promised;
   constexpr int runs = 40;
   for (int run = 0; run < runs; ++run) {
-    Saver saver(assetPack(), dataDir, 2200000000.0 + run * 1000.0);
+    KillableChild saver({HANDWRITING_KILL_SAVER, assetPack(), dataDir, std::to_string(2200000000LL + run * 1000LL)});
     ASSERT_TRUE(saver.started());
     // Some savers die while still starting; the rest after a random number of saves, a random
     // moment into the next one.
@@ -142,7 +71,8 @@ TEST(HandwritingKill, NoSaveWhoseSoundPlayedIsLostWhenTheProgramIsKilledAtAnyMom
     if (wanted > 0) saver.readUntil(static_cast<size_t>(wanted));
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(rng)));
     ASSERT_TRUE(saver.kill()) << "saver ended with code " << saver.exitCode();
-    promised.insert(saver.saved().begin(), saver.saved().end());
+    for (const std::string& line : saver.lines())
+      if (line.rfind("saved ", 0) == 0) promised.insert(line.substr(6));
     // Every other run leaves the killed run's leftovers for the next saver's start.
     if (run % 2 == 1 || run == runs - 1) {
       expectNothingLost(dataDir, promised);
