@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -39,7 +40,7 @@ class HandwritingSaveTest : public StudyFixture {
     return true;
   }
 
-  int nowSeconds() const { return static_cast<int>(DateUtils::getMillSecond()); }
+  int64_t nowSeconds() const { return static_cast<int64_t>(DateUtils::getMillSecond()); }
 
   std::string expectedTitle() const {
     return "我的书写-> " + DateUtils::getTimeStringByMills(DateUtils::getMillSecond());
@@ -126,7 +127,7 @@ TEST_F(HandwritingSaveTest, TheRowIsStoredWithThePictureAndTheRecordListFollowsT
 
 TEST_F(HandwritingSaveTest, ASaveNeverReplacesAPictureOfTheSameSecond) {
   // Every name the draw can give in this second is taken already.
-  const int seconds = nowSeconds();
+  const int64_t seconds = nowSeconds();
   for (int n = 1; n <= 100; ++n) std::ofstream(writable() + recordFileName(seconds, n)) << "earlier " << n;
   GameSence301Write* screen = open();
   stroke(screen);
@@ -170,7 +171,7 @@ TEST_F(HandwritingSaveTest, LeavingDuringTheAnimationStillStoresTheRow) {
 }
 
 TEST_F(HandwritingSaveTest, ACanvasThatCannotBeWrittenKeepsItsStrokes) {
-  const int seconds = nowSeconds();
+  const int64_t seconds = nowSeconds();
   for (int n = 1; n <= 100; ++n) std::ofstream(writable() + recordFileName(seconds, n)) << "x";
   // A folder where the picture should go makes the write fail.
   std::filesystem::create_directories(writable() + recordFileName(seconds, 101) + "/in-the-way");
@@ -185,6 +186,22 @@ TEST_F(HandwritingSaveTest, ACanvasThatCannotBeWrittenKeepsItsStrokes) {
   driver->advance(3);
   EXPECT_TRUE(records().empty());
   EXPECT_EQ(running<GameSence301Write>(), screen);
+}
+
+class HandwritingSaveAfter2038 : public HandwritingSaveTest {
+ protected:
+  // 2039-09-18, past the last second that 32 bits hold.
+  double epoch() const override { return 2200000000; }
+};
+
+TEST_F(HandwritingSaveAfter2038, TheNameAndTheTitleKeepCountingPast32BitSeconds) {
+  GameSence301Write* screen = open();
+  stroke(screen);
+  driver->tapNode(screen->saveButton());
+  ASSERT_EQ(savedPictures().size(), 1u);
+  EXPECT_EQ(savedPictures()[0].rfind("image_2200000000_", 0), 0u) << savedPictures()[0];
+  ASSERT_EQ(records().size(), 1u);
+  EXPECT_EQ(records()[0].at("font_title").rfind("我的书写-> 2039-9-", 0), 0u) << records()[0].at("font_title");
 }
 
 struct StoreFault {
