@@ -40,8 +40,8 @@ engine::DatabaseVerdict SqliteManager::openChecked(const std::string& path) {
   if (result != SQLITE_OK) return engine::verdictOf(result);
   const engine::DatabaseVerdict verdict = engine::checkIntegrity(database);
   if (verdict != engine::DatabaseVerdict::Ready) {
-    result = sqlite3_errcode(database);
-    if (result == SQLITE_OK) result = SQLITE_CORRUPT;
+    const int code = sqlite3_errcode(database);
+    result = verdict == engine::DatabaseVerdict::MoveAside || code == SQLITE_OK ? SQLITE_CORRUPT : code;
     sqlite3_close(database);
     database = nullptr;
   }
