@@ -3,13 +3,9 @@
 #include <sqlite3.h>
 
 #include <climits>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/base/EventLog.h"
-
-namespace fs = std::filesystem;
+#include "engine/storage/DatabaseFile.h"
 
 namespace engine {
 
@@ -55,40 +51,23 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
-// The verdict on a file: ours and ready, not a store of ours (move it aside), or unusable for
-// another reason (permissions, locks, I/O) that moving the file would not cure.
-enum class Verdict { Ready, NotOurs, Unusable };
-
-Verdict fromCode(int code) {
-  const int primary = code & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Verdict::NotOurs : Verdict::Unusable;
-}
+using Verdict = DatabaseVerdict;
 
 // Runs a one-row pragma or query and gives its first column as text.
 Verdict queryText(sqlite3* db, const char* sql, std::string& out) {
   Statement s(db, sql);
-  if (!s.ok()) return fromCode(sqlite3_errcode(db));
+  if (!s.ok()) return verdictOf(sqlite3_errcode(db));
   const int rc = s.step();
-  if (rc != SQLITE_ROW) return fromCode(rc);
+  if (rc != SQLITE_ROW) return verdictOf(rc);
   out = s.text(0);
   return Verdict::Ready;
 }
 
-// Judged before SQLite opens the file: opening replays or trims a log lying beside it, and a file
-// that is not ours should be moved aside as it was found.
-bool looksLikeDatabase(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return true;
-  char header[16] = {};
-  in.read(header, sizeof header);
-  return in.gcount() == 0 || (in.gcount() == 16 && std::memcmp(header, "SQLite format 3", 16) == 0);
-}
-
 Verdict checkSchema(sqlite3* db) {
-  std::string integrity, id, objects, columns, mode;
+  std::string id, objects, columns, mode;
   // Read-only questions first, so that a foreign database is not changed before it is moved.
-  for (auto [sql, out] : {std::pair{"PRAGMA quick_check", &integrity},
-                          {"PRAGMA application_id", &id},
+  if (const Verdict whole = checkIntegrity(db); whole != Verdict::Ready) return whole;
+  for (auto [sql, out] : {std::pair{"PRAGMA application_id", &id},
                           {"SELECT count(*) FROM sqlite_schema", &objects},
                           {"SELECT count(*) FROM pragma_table_info('settings') "
                            "WHERE name IN ('key', 'kind', 'value')",
@@ -96,11 +75,10 @@ Verdict checkSchema(sqlite3* db) {
     const Verdict v = queryText(db, sql, *out);
     if (v != Verdict::Ready) return v;
   }
-  if (integrity != "ok") return Verdict::NotOurs;
   const bool ours = id == std::to_string(applicationId);
-  if (ours && columns != "3") return Verdict::NotOurs;
+  if (ours && columns != "3") return Verdict::MoveAside;
   // Anything else that is not a new file, or one whose creation was cut short, is foreign.
-  if (!ours && (id != "0" || objects != "0")) return Verdict::NotOurs;
+  if (!ours && (id != "0" || objects != "0")) return Verdict::MoveAside;
   const Verdict v = queryText(db, "PRAGMA journal_mode=WAL", mode);
   if (v != Verdict::Ready) return v;
   if (mode != "wal" || sqlite3_db_readonly(db, "main") != 0) return Verdict::Unusable;
@@ -108,7 +86,7 @@ Verdict checkSchema(sqlite3* db) {
   const int rc = sqlite3_exec(db, schemaSql, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return fromCode(rc);
+    return verdictOf(rc);
   }
   return Verdict::Ready;
 }
@@ -146,7 +124,7 @@ bool SettingsStore::openFile(bool& notOurs) {
   // FULL syncs the log at every commit: a returned write survives a power cut, not only a kill.
   if (verdict != Verdict::Ready ||
       sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    notOurs = verdict == Verdict::NotOurs;
+    notOurs = verdict == Verdict::MoveAside;
     close();
     return false;
   }
@@ -155,18 +133,7 @@ bool SettingsStore::openFile(bool& notOurs) {
 }
 
 void SettingsStore::moveAside() {
-  std::error_code ec;
-  std::string aside;
-  for (int n = 1;; ++n) {
-    aside = path_ + ".broken-" + std::to_string(n);
-    if (!fs::exists(aside, ec)) break;
-  }
-  // The log and index files belong to the old file; left behind they would be replayed into the
-  // fresh one.
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-    if (fs::exists(path_ + suffix, ec)) fs::rename(path_ + suffix, aside + suffix, ec);
-  }
-  events_.add("settings moved aside " + fs::path(aside).filename().string());
+  events_.add("settings moved aside " + moveDatabaseAside(path_));
 }
 
 void SettingsStore::openInMemory() {

@@ -21,8 +21,31 @@ SqliteManager::~SqliteManager() = default;
 bool SqliteManager::openOrCreateSqliteDatebase() {
   if (database) closeDataBase();
   const std::string path = engine::current().files().writablePath() + kDatabaseName;
+  engine::DatabaseVerdict verdict = openChecked(path);
+  if (verdict == engine::DatabaseVerdict::MoveAside) {
+    // A file that is no database, or a damaged one, would drop every save; it is kept as it was
+    // found, beside a fresh one.
+    engine::current().events().add("records moved aside " + engine::moveDatabaseAside(path));
+    verdict = openChecked(path);
+  }
+  return verdict == engine::DatabaseVerdict::Ready;
+}
+
+engine::DatabaseVerdict SqliteManager::openChecked(const std::string& path) {
+  if (!engine::looksLikeDatabase(path)) {
+    result = SQLITE_NOTADB;
+    return engine::DatabaseVerdict::MoveAside;
+  }
   result = sqlite_queries::open(path, database);
-  return result == SQLITE_OK;
+  if (result != SQLITE_OK) return engine::verdictOf(result);
+  const engine::DatabaseVerdict verdict = engine::checkIntegrity(database);
+  if (verdict != engine::DatabaseVerdict::Ready) {
+    const int code = sqlite3_errcode(database);
+    result = verdict == engine::DatabaseVerdict::MoveAside || code == SQLITE_OK ? SQLITE_CORRUPT : code;
+    sqlite3_close(database);
+    database = nullptr;
+  }
+  return verdict;
 }
 
 int SqliteManager::closeDataBase() {

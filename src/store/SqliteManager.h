@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "engine/storage/DatabaseFile.h"
 #include "store/SqliteQueries.h"
 
 // The records of saved handwriting in "user_record.db3" in the writable directory. Callers open
 // the database, run exactly one operation and close it again, so nothing is held between calls.
 // Values reach the statements as bound parameters or as decimal integers, never as pasted text.
+// A file there that is not a whole database is moved aside and a fresh one made.
 class SqliteManager {
  public:
   SqliteManager();
@@ -88,6 +90,8 @@ class SqliteManager {
   bool deleteTable_writefont_game626(int id);
 
  private:
+  // Opens the file and checks that it is whole; a file that is not is closed again.
+  engine::DatabaseVerdict openChecked(const std::string& path);
   bool execute(const std::string& statement);
   bool insert(const char* statement, std::initializer_list<SqliteValue> values);
   bool deleteById(const char* table, int id);

@@ -97,10 +97,12 @@ void RecordListSence::addCard(int tag, const SqliteRow& row) {
 
 // The writing is a full-window picture: divided by the strip's design scale it shows at a fixed
 // share of the window, and its anchor is where the board sat on the handwriting screen, so the
-// strokes lie on the miniature board as they lay on the real one.
+// strokes lie on the miniature board as they lay on the real one. Only a picture inside the
+// writable directory is read: a row pointing elsewhere shows its card without the writing.
 void RecordListSence::addSavedWriting(ui::Layout* card, const std::string& path) {
-  if (path.empty() || !current().files().exists(path)) return;
-  RefPtr<Sprite> writing = Sprite::create(path);
+  const std::string file = current().files().resolveInsideWritable(path);
+  if (file.empty()) return;
+  RefPtr<Sprite> writing = Sprite::create(file);
   writing->setPosition(card->pointAtPercent(50, 23));
   writing->setAnchorPoint(layout.writingAnchor);
   writing->setScale(layout.writingScale / (winWidth / 800), layout.writingScale / (winHeight / 480));

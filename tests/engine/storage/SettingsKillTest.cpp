@@ -1,10 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <map>
@@ -16,75 +10,11 @@
 #include "engine/storage/SettingsStore.h"
 #include "tests/engine/platform/TempDir.h"
 #include "tests/engine/storage/child/KillPlan.h"
+#include "tests/support/KillableChild.h"
 
 using namespace engine;
 
 namespace {
-
-// A running writer whose reports are read as they come.
-class Writer {
- public:
-  Writer(const std::string& store, long first) {
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    const std::string start = std::to_string(first);
-    std::string program = SETTINGS_KILL_WRITER;
-    std::string storeArg = store, startArg = start;
-    char* argv[] = {program.data(), storeArg.data(), startArg.data(), nullptr};
-    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    out_ = fds[0];
-  }
-  ~Writer() {
-    if (out_ >= 0) ::close(out_);
-  }
-
-  bool started() const { return pid_ > 0 && out_ >= 0; }
-
-  // Reads reports until `count` have arrived, the writer ends, or ten seconds pass.
-  void readUntil(size_t count) {
-    while (reported_.size() < count && readSome(10000)) {
-    }
-  }
-
-  // Kills the writer and collects every report it made before it died; false if it had ended
-  // on its own (a failed write, a store it refused).
-  bool kill() {
-    ::kill(pid_, SIGKILL);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    while (readSome(10000)) {
-    }
-    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  }
-
-  const std::vector<long>& reported() const { return reported_; }
-  int exitCode() const { return exitCode_; }
-
- private:
-  bool readSome(int timeoutMs) {
-    pollfd p{out_, POLLIN, 0};
-    if (::poll(&p, 1, timeoutMs) <= 0) return false;
-    char buffer[4096];
-    const ssize_t n = ::read(out_, buffer, sizeof buffer);
-    if (n <= 0) return false;
-    partial_.append(buffer, static_cast<size_t>(n));
-    for (size_t end; (end = partial_.find('\n')) != std::string::npos; partial_.erase(0, end + 1))
-      reported_.push_back(std::stol(partial_.substr(0, end)));
-    return true;
-  }
-
-  pid_t pid_ = -1;
-  int out_ = -1;
-  std::string partial_;
-  std::vector<long> reported_;
-  int exitCode_ = -1;
-};
 
 // What the store may hold for one key: the last write reported for it, or a later write that
 // was under way (and may have committed) when its writer was killed.
@@ -125,7 +55,7 @@ TEST(SettingsStoreKill, EveryReturnedWriteSurvivesSigkillAtAnyMoment) {
   long next = 0;
   constexpr int runs = 120;
   for (int run = 0; run < runs; ++run) {
-    Writer writer(path, next);
+    KillableChild writer({SETTINGS_KILL_WRITER, path, std::to_string(next)});
     ASSERT_TRUE(writer.started());
     // Some writers die while still opening the store; the rest after a random number of writes,
     // a random moment into the next one.
@@ -135,7 +65,8 @@ TEST(SettingsStoreKill, EveryReturnedWriteSurvivesSigkillAtAnyMoment) {
     ASSERT_TRUE(writer.kill()) << "writer ended with code " << writer.exitCode();
 
     long expected = next;
-    for (long i : writer.reported()) {
+    for (const std::string& line : writer.lines()) {
+      const long i = std::stol(line);
       ASSERT_EQ(i, expected++);
       KeyState& state = keys[KillPlan::write(i).key];
       state.reported = i;

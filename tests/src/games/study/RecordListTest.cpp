@@ -174,6 +174,26 @@ TEST_F(RecordListTest, APathOutsideTheWritableDirectoryIsNeverRemoved) {
   EXPECT_TRUE(sawEvent("refused remove outside the data directory"));
 }
 
+// A tampered row cannot make the list read a file from elsewhere: its card shows, without the
+// writing, and the picture is never loaded.
+TEST_F(RecordListTest, APictureOutsideTheWritableDirectoryIsNeverRead) {
+  const std::string outside = root + "/outside.png";
+  fs::copy_file(savedPicture("image_1_1.png"), outside);
+  fs::create_symlink(outside, writable() + "image_1_2.png");
+  fs::create_symlink(root, writable() + "uplink");
+  const std::vector<std::string> paths = {outside, writable() + "../outside.png", writable() + "image_1_2.png",
+                                          writable() + "uplink/outside.png"};
+  for (const std::string& path : paths) add301(7, "tampered", path);
+  GameSence301Record* list = open();
+  ASSERT_EQ(list->strip()->items().size(), paths.size());
+  for (const std::string& path : paths) {
+    EXPECT_EQ(spriteShowing(list, path), nullptr) << path;
+    EXPECT_EQ(eng->textures().find(path), nullptr) << path;
+  }
+  EXPECT_EQ(spriteShowing(list, outside), nullptr);
+  EXPECT_EQ(eng->textures().find(outside), nullptr);
+}
+
 TEST_F(RecordListTest, TappingACardReadsItsCharacterOnTheMusicChannel) {
   threeRecords();
   sound("game301_8.mp3", 1);

@@ -30,6 +30,8 @@ namespace study_test {
 class StudyFixture : public ::testing::Test {
  protected:
   virtual engine::Size windowSize() const { return {800, 480}; }
+  // Where the virtual clock starts, in seconds since the Unix epoch.
+  virtual double epoch() const { return engine::EngineOptions{}.epoch; }
 
   void SetUp() override {
     char pattern[] = "/tmp/tintaroo-study-XXXXXX";
@@ -40,6 +42,7 @@ class StudyFixture : public ::testing::Test {
     for (const char* clip : {"ef_btn.mp3", "ef_right.mp3", "ef_success.mp3"}) sound(clip, 0.2);
     engine::EngineOptions options;
     options.windowSize = windowSize();
+    options.epoch = epoch();
     options.assetRoots = {root + "/assets"};
     options.dataDir = root + "/data";
     eng = std::make_unique<engine::Engine>(options);
