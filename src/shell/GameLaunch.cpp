@@ -2,6 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/storage/SettingsStore.h"
+#include "games/colour/GameSence306.h"
+#include "games/play/Game659GameSence.h"
+#include "games/play/Game660GameSence.h"
+#include "games/play/Game660GateSence.h"
 #include "games/study/Game301GateSence.h"
 
 using namespace engine;
@@ -10,6 +14,14 @@ using namespace engine;
 RefPtr<Scene> createGameScene(int index) {
   SettingsStore& settings = current().settings();
   switch (index) {
+    case 0:
+      return Game659GameSence::createScene(1);
+    case 1: {
+      const int f = Game660GameSence::storedFinishedLevel();
+      return Game660GateSence::createScene(f == 3 ? 1 : f / 3 + 1, true);
+    }
+    case 4:
+      return GameSence306::createScene(1);
     case 8:
       return Game301GateSence::createScene(settings.getInt("itemId_game301", 1));
     default:
