@@ -1,9 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +12,7 @@
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
+#include "tests/support/DemoPack.h"
 
 namespace pack_test {
 
@@ -21,20 +20,12 @@ namespace pack_test {
 // writable directory of its own, showing one screen at a time without the shell around it.
 class PackScreenFixture : public ::testing::Test {
  protected:
-  static std::string assetPack() {
-    const char* other = std::getenv("TINTAROO_ASSET_PACK");
-    return other && *other ? other : std::string(TINTAROO_BINARY_DIR) + "/assets/pack";
-  }
-
   void SetUp() override {
-    if (!std::filesystem::exists(assetPack() + "/strings.plist")) GTEST_SKIP() << "no demo asset pack built";
-    dataDir =
-        std::filesystem::temp_directory_path() / ("tintaroo-pack-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir);
+    if (!demoAssetPackBuilt()) GTEST_SKIP() << "no demo asset pack built";
+    dataDir = emptyTestDataDir("tintaroo-pack-");
     GameUtil::isSoundOpen = true;
     engine::EngineOptions options;
-    options.assetRoots = {assetPack()};
+    options.assetRoots = {demoAssetPack()};
     options.dataDir = dataDir.string();
     eng = std::make_unique<engine::Engine>(options);
     eng->setRenderer(engine::SdlRenderer::createHeadless(options.windowSize, engine::SdlRenderer::Headless::Software));
