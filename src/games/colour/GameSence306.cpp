@@ -1,6 +1,7 @@
 #include "games/colour/GameSence306.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "common/GameUtil.h"
 #include "common/Navigation.h"

@@ -23,6 +23,17 @@ class PackScreenFixture : public ::testing::Test {
   void SetUp() override {
     if (!demoAssetPackBuilt()) GTEST_SKIP() << "no demo asset pack built";
     dataDir = emptyTestDataDir("tintaroo-pack-");
+    startEngine();
+  }
+
+  // A new engine on the same data directory, as after the app was closed and opened again.
+  void restart() {
+    driver.reset();
+    eng.reset();
+    startEngine();
+  }
+
+  void startEngine() {
     GameUtil::isSoundOpen = true;
     engine::EngineOptions options;
     options.assetRoots = {demoAssetPack()};

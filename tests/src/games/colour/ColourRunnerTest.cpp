@@ -133,6 +133,15 @@ TEST_F(ColourRunner, ABestScoreIsStoredOnlyWhenARunBeatsIt) {
   }
 }
 
+TEST_F(ColourRunner, TheBestScoreOutlivesARestart) {
+  GameSence306* runner = start();
+  driver->advance(4.0 + 5.9);
+  ASSERT_TRUE(runner->getIsGameOver());
+  const int best = runner->getBestScore();
+  restart();
+  EXPECT_EQ(start()->getBestScore(), best);
+}
+
 TEST_F(ColourRunner, ReplayStartsANewCountdownWithTheStoredBest) {
   GameSence306* runner = start();
   driver->advance(4.0 + 5.9);
