@@ -15,6 +15,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/TextTable.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 
 using namespace engine;
@@ -113,6 +114,17 @@ ui::ListView* BaseSence::addListStrip(Size size, float margin, float x, float y)
   list->setScrollBarPositionFromCorner({7, 7});
   addChild(list.get());
   return list.get();
+}
+
+ui::Layout* BaseSence::addDialogPanel(int z) {
+  RefPtr<ui::Layout> panel = ui::Layout::create();
+  panel->setContentSize({800, 480});
+  panel->setAnchorPoint({0.5f, 0.5f});
+  placeAt(panel.get(), 50, 50);
+  designScale(panel.get(), 1);
+  panel->setVisible(false);
+  addChild(panel.get(), z);
+  return panel.get();
 }
 
 std::string BaseSence::text(const std::string& key) const {

@@ -14,6 +14,7 @@ class Sprite;
 class TextTable;
 }  // namespace engine
 namespace engine::ui {
+class Layout;
 class ListView;
 }  // namespace engine::ui
 
@@ -86,6 +87,10 @@ class BaseSence : public engine::Layer {
   // its centre at (x %, y %), `margin` between items, its scroll bar 7 units in from the corner,
   // telling selectedItemEvent and selectedItemEventScrollView.
   engine::ui::ListView* addListStrip(engine::Size size, float margin, float x, float y);
+
+  // A dialog's panel: 800 x 480 design units scaled to the window, centred, added hidden; its
+  // children are placed at percentages of it.
+  engine::ui::Layout* addDialogPanel(int z = 0);
 
   // The text of a key of strings.plist ("" when absent), and the integer of one.
   std::string text(const std::string& key) const;

@@ -3,9 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/SettingsStore.h"
 #include "games/colour/GameSence306.h"
+#include "games/play/Game405GateSence.h"
 #include "games/play/Game659GameSence.h"
 #include "games/play/Game660GameSence.h"
 #include "games/play/Game660GateSence.h"
+#include "games/play/Game661GateSence.h"
 #include "games/study/Game301GateSence.h"
 
 using namespace engine;
@@ -20,8 +22,12 @@ RefPtr<Scene> createGameScene(int index) {
       const int f = Game660GameSence::storedFinishedLevel();
       return Game660GateSence::createScene(f == 3 ? 1 : f / 3 + 1, true);
     }
+    case 2:
+      return Game661GateSence::createScene(settings.getInt("pageNo_game661", 1), true);
     case 4:
       return GameSence306::createScene(1);
+    case 6:
+      return Game405GateSence::createScene(settings.getInt("pageNo_game405", 1), true);
     case 8:
       return Game301GateSence::createScene(settings.getInt("itemId_game301", 1));
     default:
