@@ -13,6 +13,7 @@
 #include "engine/nodes/Animate.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/storage/TextTable.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
@@ -196,6 +197,16 @@ RefPtr<FiniteTimeAction> BaseSence::frameAnimation(const char* prefix, int n, fl
   std::vector<std::string> files;
   for (int i = 1; i <= n; ++i) files.emplace_back(formatName(base.c_str(), i, ".png"));
   RefPtr<Animation> animation = Animation::createWithFiles(files, delay);
+  animation->setRestoreOriginalFrame(restore);
+  return Animate::create(animation);
+}
+
+RefPtr<FiniteTimeAction> BaseSence::frameAnimation(const std::string& file, const std::vector<Rect>& rects, float delay,
+                                                   bool restore) {
+  Texture* picture = current().textures().load(file);
+  RefPtr<Animation> animation = Animation::create({}, delay);
+  for (const Rect& rect : rects)
+    if (RefPtr<SpriteFrame> frame = SpriteFrame::create(picture, rect, file)) animation->addSpriteFrame(frame.get());
   animation->setRestoreOriginalFrame(restore);
   return Animate::create(animation);
 }

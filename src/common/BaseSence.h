@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/input/Touch.h"
@@ -111,6 +112,10 @@ class BaseSence : public engine::Layer {
 
   // A frame animation of the pictures prefix1..n.png (loaded through the texture cache).
   engine::RefPtr<engine::FiniteTimeAction> frameAnimation(const char* prefix, int n, float delay, bool restore);
+  // A frame animation of rectangles of one picture, in its pixels from the top-left corner.
+  static engine::RefPtr<engine::FiniteTimeAction> frameAnimation(const std::string& file,
+                                                                 const std::vector<engine::Rect>& rects, float delay,
+                                                                 bool restore);
 
   float winWidth = 0;
   float winHeight = 0;

@@ -3,7 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/SettingsStore.h"
 #include "games/colour/Game582GateSence.h"
+#include "games/colour/GameSence306.h"
 #include "games/play/Game405GateSence.h"
+#include "games/play/Game659GameSence.h"
+#include "games/play/Game660GameSence.h"
+#include "games/play/Game660GateSence.h"
 #include "games/play/Game661GateSence.h"
 #include "games/study/Game301GateSence.h"
 
@@ -13,8 +17,16 @@ using namespace engine;
 RefPtr<Scene> createGameScene(int index) {
   SettingsStore& settings = current().settings();
   switch (index) {
+    case 0:
+      return Game659GameSence::createScene(1);
+    case 1: {
+      const int f = Game660GameSence::storedFinishedLevel();
+      return Game660GateSence::createScene(f == 3 ? 1 : f / 3 + 1, true);
+    }
     case 2:
       return Game661GateSence::createScene(settings.getInt("pageNo_game661", 1), true);
+    case 4:
+      return GameSence306::createScene(1);
     case 5:
       return Game582GateSence::createScene(settings.getInt("pageNo_game582", 1), true);
     case 6:

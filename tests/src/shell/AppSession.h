@@ -13,23 +13,15 @@
 #include "engine/driver/Driver.h"
 #include "engine/storage/SettingsStore.h"
 #include "shell/MenuSence.h"
+#include "tests/support/DemoPack.h"
 
 // The whole app on the demo asset pack, headless, in a data directory of its own. A "restart"
 // starts a new engine and app on the same directory, with the per-process state fresh again.
 class AppSession : public ::testing::Test {
  protected:
-  // The pack of this build, or another one named by TINTAROO_ASSET_PACK.
-  static std::string assetPack() {
-    const char* other = std::getenv("TINTAROO_ASSET_PACK");
-    return other && *other ? other : std::string(TINTAROO_BINARY_DIR) + "/assets/pack";
-  }
-
   void SetUp() override {
-    if (!std::filesystem::exists(assetPack() + "/strings.plist")) GTEST_SKIP() << "no demo asset pack built";
-    dataDir =
-        std::filesystem::temp_directory_path() / ("tintaroo-shell-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir);
+    if (!demoAssetPackBuilt()) GTEST_SKIP() << "no demo asset pack built";
+    dataDir = emptyTestDataDir("tintaroo-shell-");
     start();
   }
 
@@ -44,7 +36,7 @@ class AppSession : public ::testing::Test {
     GameUtil::fcmMinute = 60;
     MenuSence::baseModeConfirmShowdCount = 0;
     engine::EngineOptions options;
-    options.assetRoots = {assetPack()};
+    options.assetRoots = {demoAssetPack()};
     options.dataDir = dataDir.string();
     engine = std::make_unique<engine::Engine>(options);
     app_native_init(nullptr);
