@@ -47,7 +47,9 @@ TEST_F(PickingChooser, EachButtonStartsItsTaskAtTheFirstStage) {
     driver->tap({b.x, b.y});
     EXPECT_EQ(countOf(newEvents(), "sound effect ef_btn.mp3"), 1);
     ASSERT_TRUE(driver->waitScene(b.task, 3));
-    if (b.stage) EXPECT_EQ(*b.stage, 1);
+    if (b.stage) {
+      EXPECT_EQ(*b.stage, 1);
+    }
   }
 }
 
