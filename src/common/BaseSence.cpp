@@ -114,6 +114,12 @@ ui::ListView* BaseSence::addListStrip(Size size, float margin, float x, float y)
   return list.get();
 }
 
+ui::ListView* BaseSence::addVerticalListStrip(Size size, float margin, float x, float y) {
+  ui::ListView* list = addListStrip(size, margin, x, y);
+  list->setDirection(ui::ScrollView::Direction::Vertical);
+  return list;
+}
+
 std::string BaseSence::text(const std::string& key) const {
   return dictionary ? dictionary->text(key) : "";
 }

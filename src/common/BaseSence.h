@@ -85,6 +85,8 @@ class BaseSence : public engine::Layer {
   // its centre at (x %, y %), `margin` between items, its scroll bar 7 units in from the corner,
   // telling selectedItemEvent and selectedItemEventScrollView.
   engine::ui::ListView* addListStrip(engine::Size size, float margin, float x, float y);
+  // The same strip scrolling up and down.
+  engine::ui::ListView* addVerticalListStrip(engine::Size size, float margin, float x, float y);
 
   // The text of a key of strings.plist ("" when absent), and the integer of one.
   std::string text(const std::string& key) const;

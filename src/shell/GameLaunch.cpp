@@ -3,6 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/SettingsStore.h"
 #include "games/study/Game301GateSence.h"
+#include "games/study/Game404GateSence.h"
+#include "games/study/Game51GateSence.h"
+#include "games/study/Game622GameSence.h"
 
 using namespace engine;
 
@@ -10,8 +13,14 @@ using namespace engine;
 RefPtr<Scene> createGameScene(int index) {
   SettingsStore& settings = current().settings();
   switch (index) {
+    case 3:
+      return Game622GameSence::createScene(settings.getInt("itemId_game622", 1), false);
+    case 7:
+      return Game404GateSence::createScene(1);
     case 8:
       return Game301GateSence::createScene(settings.getInt("itemId_game301", 1));
+    case 9:
+      return Game51GateSence::createScene(settings.getInt("itemId_game51", 1));
     default:
       return nullptr;
   }

@@ -8,6 +8,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Button.h"
+#include "games/study/Cycle.h"
 #include "games/study/Game301GateSence.h"
 #include "games/study/GameSence301Record.h"
 #include "games/study/GameSence301Write.h"
@@ -40,11 +41,11 @@ GameSence301::GameSence301() = default;
 GameSence301::~GameSence301() = default;
 
 int GameSence301::getNextId() {
-  return id > Game301GateSence::characterCount - 1 ? 1 : id + 1;
+  return nextInCycle(id, Game301GateSence::characterCount);
 }
 
 int GameSence301::getPrevId() {
-  return id < 2 ? Game301GateSence::characterCount : id - 1;
+  return prevInCycle(id, Game301GateSence::characterCount);
 }
 
 bool GameSence301::initSence() {
