@@ -14,6 +14,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/storage/TextTable.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 
 using namespace engine;
@@ -118,6 +119,19 @@ ui::ListView* BaseSence::addVerticalListStrip(Size size, float margin, float x, 
   ui::ListView* list = addListStrip(size, margin, x, y);
   list->setDirection(ui::ScrollView::Direction::Vertical);
   return list;
+}
+
+ui::Button* BaseSence::addTaggedButton(const std::string& picture, int tag, float x, float y,
+                                       std::function<void(Ref*, int)> onClick) {
+  RefPtr<ui::Button> button = ui::Button::create(picture);
+  button->setTag(tag);
+  WeakRef<BaseSence> self(this);
+  button->addTouchEventListener([self, onClick](ui::Widget* sender, ui::Widget::TouchEventType type) {
+    if (self) onClick(sender, static_cast<int>(type));
+  });
+  placeAt(button.get(), x, y);
+  addChild(button.get());
+  return button.get();
 }
 
 std::string BaseSence::text(const std::string& key) const {

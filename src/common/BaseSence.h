@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/base/Color.h"
@@ -13,6 +14,7 @@ class Sprite;
 class TextTable;
 }  // namespace engine
 namespace engine::ui {
+class Button;
 class ListView;
 }  // namespace engine::ui
 
@@ -87,6 +89,10 @@ class BaseSence : public engine::Layer {
   engine::ui::ListView* addListStrip(engine::Size size, float margin, float x, float y);
   // The same strip scrolling up and down.
   engine::ui::ListView* addVerticalListStrip(engine::Size size, float margin, float x, float y);
+  // A button of one picture at (x %, y %), tagged and unscaled, that tells `onClick` (sender,
+  // touch event type) while the screen lives.
+  engine::ui::Button* addTaggedButton(const std::string& picture, int tag, float x, float y,
+                                      std::function<void(engine::Ref*, int)> onClick);
 
   // The text of a key of strings.plist ("" when absent), and the integer of one.
   std::string text(const std::string& key) const;

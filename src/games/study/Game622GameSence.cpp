@@ -11,6 +11,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "games/study/Cycle.h"
+#include "games/study/RecordTable.h"
 #include "games/study/StudyText.h"
 #include "games/study/WordCharacters.h"
 #include "shell/GateSence.h"
@@ -75,7 +76,7 @@ float Game622GameSence::labelX(int count, int i) {
 bool Game622GameSence::initSence() {
   Audio& audio = current().audio();
   if (audio.isMusicPlaying()) audio.stopMusic();
-  ensureRecordTable();
+  sqliteManager = storeWithTable(&SqliteManager::createTable_font_game622);
   tickCount = 0;
   ticksPerCard = 3;
   currentItem = itemNo;
@@ -100,31 +101,16 @@ bool Game622GameSence::initSence() {
   return true;
 }
 
-// Only makes sure the table exists: on every visit after the first the creation fails, harmlessly.
-void Game622GameSence::ensureRecordTable() {
-  sqliteManager = std::make_unique<SqliteManager>();
-  if (sqliteManager->openOrCreateSqliteDatebase()) {
-    sqliteManager->createTable_font_game622();
-    sqliteManager->closeDataBase();
-  }
-}
-
 ui::Button* Game622GameSence::addButton(const std::string& picture, int tag, float x, float y, float k,
                                         bool widthOnly) {
-  RefPtr<ui::Button> button = ui::Button::create(picture);
-  button->setTag(tag);
-  WeakRef<Game622GameSence> self(this);
-  button->addTouchEventListener([self](ui::Widget* sender, ui::Widget::TouchEventType type) {
-    if (self) self->onButtonClicked(sender, static_cast<int>(type));
-  });
-  placeAt(button.get(), x, y);
+  ui::Button* button =
+      addTaggedButton(picture, tag, x, y, [this](Ref* sender, int type) { onButtonClicked(sender, type); });
   if (widthOnly) {
-    widthScale(button.get(), k);
+    widthScale(button, k);
   } else {
-    designScale(button.get(), k);
+    designScale(button, k);
   }
-  addChild(button.get());
-  return button.get();
+  return button;
 }
 
 // The pinyin syllables over the characters, then the second frame with the transcription and the

@@ -55,7 +55,6 @@ class Game622GameSence : public BaseSence {
   float tickInterval() const override { return 1.0f; }
 
  private:
-  void ensureRecordTable();
   void stopVoice();
   engine::ui::Button* addButton(const std::string& picture, int tag, float x, float y, float k, bool widthOnly);
   void addWordLabels();

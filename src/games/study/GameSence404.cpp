@@ -10,6 +10,7 @@
 #include "games/study/GameSence404Record.h"
 #include "games/study/GameSence404Table.h"
 #include "games/study/GameSence404Write.h"
+#include "games/study/RecordTable.h"
 #include "store/SqliteManager.h"
 
 using namespace engine;
@@ -79,7 +80,7 @@ bool GameSence404::initSence() {
   Audio& audio = current().audio();
   if (audio.isMusicPlaying()) audio.stopMusic();
   loadPlayPictures("gamestudy_btn_play.png", "gamestudy_btn_pause.png");
-  ensureRecordTable();
+  sqliteManager = storeWithTable(&SqliteManager::createTable_font_game404);
   addBackground(typeId == 1 || typeId == 2 ? "game404_gamebg.png" : "game404_gamebg_zt.png");
   backSprite = addSprite("btn_fallback.png", 92, 90, 0.9f, 0, true);
   addTitle();
@@ -90,15 +91,6 @@ bool GameSence404::initSence() {
   addButton("game404_game_btn_write.png", 1, 65);
   addButton("game404_game_btn_record.png", 2, 85);
   return true;
-}
-
-// Only makes sure the table exists: on every visit after the first the creation fails, harmlessly.
-void GameSence404::ensureRecordTable() {
-  sqliteManager = std::make_unique<SqliteManager>();
-  if (sqliteManager->openOrCreateSqliteDatebase()) {
-    sqliteManager->createTable_font_game404();
-    sqliteManager->closeDataBase();
-  }
 }
 
 void GameSence404::addTitle() {
@@ -130,15 +122,8 @@ void GameSence404::addCardSprites() {
 }
 
 void GameSence404::addButton(const char* picture, int tag, float x) {
-  RefPtr<ui::Button> button = ui::Button::create(picture);
-  button->setTag(tag);
-  WeakRef<GameSence404> self(this);
-  button->addTouchEventListener([self](ui::Widget* sender, ui::Widget::TouchEventType type) {
-    if (self) self->onButtonClicked(sender, static_cast<int>(type));
-  });
-  placeAt(button.get(), x, 9);
-  widthScale(button.get(), 0.5f);
-  addChild(button.get());
+  widthScale(addTaggedButton(picture, tag, x, 9, [this](Ref* sender, int type) { onButtonClicked(sender, type); }),
+             0.5f);
 }
 
 Sprite* GameSence404::stepSprite(int step) const {

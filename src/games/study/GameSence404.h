@@ -59,7 +59,6 @@ class GameSence404 : public ReadAloudSence {
     engine::Sprite* sprite;
     float k;
   };
-  void ensureRecordTable();
   void addTitle();
   void addCardSprites();
   void addButton(const char* picture, int tag, float x);

@@ -31,7 +31,8 @@ bool GameSence404Table::initSence() {
   for (int i = 0; i < itemCount; ++i) {
     const int n = i + 1;
     const float x = 14 + 10 * static_cast<float>(i % 8);
-    const float y = 59 - 20 * static_cast<float>(i / 8);
+    const int row = i / 8;
+    const float y = 59 - 20 * static_cast<float>(row);
     addSprite("game404_gametable_fontbg.png", x, y, 0.25f)->setTag(n);
     Sprite* item = addSprite(GameSence404Write::itemPicture(typeId, n, ".jpg"), x, y, 0.32f);
     item->setTag(n);
