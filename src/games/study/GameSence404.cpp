@@ -82,7 +82,7 @@ bool GameSence404::initSence() {
   loadPlayPictures("gamestudy_btn_play.png", "gamestudy_btn_pause.png");
   sqliteManager = storeWithTable(&SqliteManager::createTable_font_game404);
   addBackground(typeId == 1 || typeId == 2 ? "game404_gamebg.png" : "game404_gamebg_zt.png");
-  backSprite = addSprite("btn_fallback.png", 92, 90, 0.9f, 0, true);
+  backSprite = addSprite("btn_fallback.png", 92, 90, 0.9f);
   addTitle();
   addCardSprites();
   addPlaySprite(26, 9, 0.8f);

@@ -5,6 +5,7 @@
 #include "games/study/Game404GateSence.h"
 #include "games/study/GameSence404.h"
 #include "games/study/GameSence404Table.h"
+#include "shell/GameLaunch.h"
 #include "tests/src/games/study/StudyFixture.h"
 
 namespace study_test {
@@ -189,7 +190,11 @@ TEST_F(PinyinStudyTest, TheTableLaysOutTheGroupAndOpensAnItemReadingByItself) {
 
 TEST_F(PinyinStudyTest, TheChooserRefusesSwipesAndOpensTheGroupTapped) {
   sound("ef_wrong.mp3", 0.2);
-  show<Game404GateSence>(Game404GateSence::createScene(1));
+  Game404GateSence::curentPageNo = 3;
+  auto* chooser = show<Game404GateSence>(createGameScene(7));
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(Game404GateSence::curentPageNo, 1);
+  EXPECT_EQ(chooser->icons().size(), 3u);
   for (float to : {80.0f, 20.0f}) {
     eng->events().takeNew();
     driver->drag({50, 80}, {to, 80});

@@ -7,6 +7,7 @@
 #include "engine/ui/ListView.h"
 #include "games/study/Game51GateSence.h"
 #include "games/study/GameSence51.h"
+#include "shell/GameLaunch.h"
 #include "tests/src/games/study/StudyFixture.h"
 
 namespace study_test {
@@ -189,6 +190,14 @@ TEST_F(PoemReaderTest, TheArrowsWrapBetween45And1AndTheWayBackOpensTheChooserAtT
   driver->keyBack();
   ASSERT_TRUE(driver->waitScene("Game51GateSence", 2));
   EXPECT_EQ(Game51GateSence::itemNo, 45);
+}
+
+TEST_F(PoemReaderTest, TheGameListOpensTheChooserAtTheStoredPoem) {
+  show<Game51GateSence>(createGameScene(9));
+  EXPECT_EQ(Game51GateSence::itemNo, 1);
+  eng->settings().setInt("itemId_game51", 12);
+  show<Game51GateSence>(createGameScene(9));
+  EXPECT_EQ(Game51GateSence::itemNo, 12);
 }
 
 TEST_F(PoemReaderTest, TheChooserOpensTheRowChosen) {
