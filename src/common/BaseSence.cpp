@@ -15,6 +15,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/storage/TextTable.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 
 using namespace engine;
@@ -132,6 +133,17 @@ ui::Button* BaseSence::addTaggedButton(const std::string& picture, int tag, floa
   placeAt(button.get(), x, y);
   addChild(button.get());
   return button.get();
+}
+
+ui::Layout* BaseSence::addDialogPanel(int z) {
+  RefPtr<ui::Layout> panel = ui::Layout::create();
+  panel->setContentSize({800, 480});
+  panel->setAnchorPoint({0.5f, 0.5f});
+  placeAt(panel.get(), 50, 50);
+  designScale(panel.get(), 1);
+  panel->setVisible(false);
+  addChild(panel.get(), z);
+  return panel.get();
 }
 
 std::string BaseSence::text(const std::string& key) const {

@@ -15,6 +15,7 @@ class TextTable;
 }  // namespace engine
 namespace engine::ui {
 class Button;
+class Layout;
 class ListView;
 }  // namespace engine::ui
 
@@ -93,6 +94,10 @@ class BaseSence : public engine::Layer {
   // touch event type) while the screen lives.
   engine::ui::Button* addTaggedButton(const std::string& picture, int tag, float x, float y,
                                       std::function<void(engine::Ref*, int)> onClick);
+
+  // A dialog's panel: 800 x 480 design units scaled to the window, centred, added hidden; its
+  // children are placed at percentages of it.
+  engine::ui::Layout* addDialogPanel(int z = 0);
 
   // The text of a key of strings.plist ("" when absent), and the integer of one.
   std::string text(const std::string& key) const;

@@ -22,14 +22,7 @@ constexpr Color3B kBlack{0, 0, 0};
 }  // namespace
 
 void MenuSence::initParentGateDialog() {
-  RefPtr<ui::Layout> panel = ui::Layout::create();
-  panel->setContentSize({800, 480});
-  panel->setAnchorPoint({0.5f, 0.5f});
-  placeAt(panel.get(), 50, 50);
-  designScale(panel.get(), 1);
-  panel->setVisible(false);
-  addChild(panel.get(), kGateZ);
-  parentGatePanel = panel.get();
+  parentGatePanel = addDialogPanel(kGateZ);
 
   auto place = [&](Node* node, float x, float y, float sx, float sy) {
     node->setPosition(parentGatePanel->pointAtPercent(x, y));

@@ -41,11 +41,10 @@ TEST_F(GameListJourney, ChoosingAnEntryStoresItAndTheBackRoadReopensThere) {
   driver->advance(0.1);
   EXPECT_EQ(settings().getInt("savedItemNo", 0), 3);
   EXPECT_TRUE(sawEvent("sound effect ef_btn.mp3"));
-  // Entry 3's game is not part of this build, so the list stays.
-  EXPECT_EQ(driver->sceneName(), "GateSence");
+  ASSERT_TRUE(driver->waitScene("Game661GateSence", 3));
   driver->keyBack();
-  ASSERT_TRUE(driver->waitScene("MenuSence", 3));
-  enterList();
+  ASSERT_TRUE(driver->waitScene("GateSence", 3));
+  driver->advance(0.5);
   EXPECT_NEAR(iconX(3), 50, 1);
 }
 
