@@ -37,14 +37,9 @@ bool drawsAll(const FontFace& face, const std::u32string& letters) {
   return ok;
 }
 
-FontFace findFallback() {
+// The first face of fontconfig's ordering for the pattern that claims every letter and draws it.
+FontFace firstFaceDrawing(FcPattern* pattern, const std::u32string& letters) {
   FontFace chosen;
-  if (TTF_Init() != 0) return chosen;
-  const std::u32string letters = decodeUtf8(kFallbackTest);
-  FcPattern* pattern = FcPatternCreate();
-  FcLangSet* langs = FcLangSetCreate();
-  FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>("zh-cn"));
-  FcPatternAddLangSet(pattern, FC_LANG, langs);
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result;
@@ -59,8 +54,30 @@ FontFace findFallback() {
     }
     FcFontSetDestroy(set);
   }
+  return chosen;
+}
+
+FontFace findFallback() {
+  if (TTF_Init() != 0) return {};
+  FcPattern* pattern = FcPatternCreate();
+  FcLangSet* langs = FcLangSetCreate();
+  FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>("zh-cn"));
+  FcPatternAddLangSet(pattern, FC_LANG, langs);
+  const FontFace chosen = firstFaceDrawing(pattern, decodeUtf8(kFallbackTest));
   FcLangSetDestroy(langs);
   FcPatternDestroy(pattern);
+  TTF_Quit();
+  return chosen;
+}
+
+FontFace findPhoneticFace() {
+  if (TTF_Init() != 0) return {};
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans"));
+  FontFace chosen;
+  if (pattern) {
+    chosen = firstFaceDrawing(pattern, decodeUtf8(FontLibrary::phoneticLetters));
+    FcPatternDestroy(pattern);
+  }
   TTF_Quit();
   return chosen;
 }
@@ -105,6 +122,18 @@ const FontFace& FontLibrary::fallbackFace() {
   return face;
 }
 
+const FontFace& FontLibrary::phoneticFace() {
+  static const FontFace face = findPhoneticFace();
+  return face;
+}
+
+std::vector<const FontFace*> FontLibrary::fallbackChain() {
+  std::vector<const FontFace*> chain;
+  for (const FontFace* face : {&fallbackFace(), &phoneticFace()})
+    if (!face->file.empty() && (chain.empty() || !(*face == *chain.back()))) chain.push_back(face);
+  return chain;
+}
+
 void FontLibrary::reportMissing(const std::string& name) {
   if (reported_.insert(name).second) events_.add("missing font " + name);
 }
@@ -113,8 +142,10 @@ std::shared_ptr<Font> FontLibrary::openChain(const FontFace& primary, float size
   if (!session_->ok) return nullptr;
   const int points = std::max(1, static_cast<int>(std::lround(size)));
   std::vector<TTF_Font*> faces;
-  for (const FontFace* face : {&primary, &fallbackFace()}) {
-    if (face->file.empty() || (face != &primary && *face == primary)) continue;
+  if (!primary.file.empty())
+    if (TTF_Font* f = TTF_OpenFontIndex(primary.file.c_str(), points, primary.index)) faces.push_back(f);
+  for (const FontFace* face : fallbackChain()) {
+    if (*face == primary) continue;
     if (TTF_Font* f = TTF_OpenFontIndex(face->file.c_str(), points, face->index)) faces.push_back(f);
   }
   if (faces.empty()) return nullptr;
@@ -143,9 +174,8 @@ std::shared_ptr<Font> FontLibrary::trueTypeFont(const std::string& file, float s
     // The file itself must open; the fallback only fills in what it does not draw.
     if (TTF_Font* own = TTF_OpenFontIndex(path.c_str(), points, 0)) {
       std::vector<TTF_Font*> faces{own};
-      const FontFace& fb = fallbackFace();
-      if (!fb.file.empty())
-        if (TTF_Font* f = TTF_OpenFontIndex(fb.file.c_str(), points, fb.index)) faces.push_back(f);
+      for (const FontFace* fb : fallbackChain())
+        if (TTF_Font* f = TTF_OpenFontIndex(fb->file.c_str(), points, fb->index)) faces.push_back(f);
       font = std::make_shared<TrueTypeFont>(std::move(faces), session_);
     }
   }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/render/Font.h"
 
@@ -21,7 +22,8 @@ struct FontFace {
 
 // Opens fonts and keeps them for reuse: system families through fontconfig, TrueType files by
 // asset name, BMFont text-format bitmap fonts. Every TrueType font falls back, glyph by glyph, to
-// a system face that draws Chinese and every pinyin tone letter. Main thread only.
+// a system face that draws Chinese and every pinyin tone letter, then to one that draws the
+// phonetic (IPA) letters of English transcriptions. Main thread only.
 class FontLibrary {
  public:
   FontLibrary(Files& files, EventLog& events);
@@ -42,11 +44,17 @@ class FontLibrary {
   // letter and a few common characters (an empty file name when there is none). Chosen once per
   // process, since the installed fonts do not change under a running app.
   static const FontFace& fallbackFace();
+  // The phonetic fallback: the first face, DejaVu Sans where installed, that draws every letter
+  // of `phoneticLetters` (an empty file name when there is none). Chosen once per process.
+  static const FontFace& phoneticFace();
+  static constexpr const char* phoneticLetters = "ˈˌəʌɒːʊɪʃæɑɔɜŋθðʒ";
 
  private:
   struct Session;
   void reportMissing(const std::string& name);
   std::shared_ptr<Font> openChain(const FontFace& primary, float size);
+  // The fallback faces that exist, in order, without repeats.
+  static std::vector<const FontFace*> fallbackChain();
 
   Files& files_;
   EventLog& events_;

@@ -15,6 +15,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/TextTable.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 
@@ -114,6 +115,25 @@ ui::ListView* BaseSence::addListStrip(Size size, float margin, float x, float y)
   list->setScrollBarPositionFromCorner({7, 7});
   addChild(list.get());
   return list.get();
+}
+
+ui::ListView* BaseSence::addVerticalListStrip(Size size, float margin, float x, float y) {
+  ui::ListView* list = addListStrip(size, margin, x, y);
+  list->setDirection(ui::ScrollView::Direction::Vertical);
+  return list;
+}
+
+ui::Button* BaseSence::addTaggedButton(const std::string& picture, int tag, float x, float y,
+                                       std::function<void(Ref*, int)> onClick) {
+  RefPtr<ui::Button> button = ui::Button::create(picture);
+  button->setTag(tag);
+  WeakRef<BaseSence> self(this);
+  button->addTouchEventListener([self, onClick](ui::Widget* sender, ui::Widget::TouchEventType type) {
+    if (self) onClick(sender, static_cast<int>(type));
+  });
+  placeAt(button.get(), x, y);
+  addChild(button.get());
+  return button.get();
 }
 
 ui::Layout* BaseSence::addDialogPanel(int z) {

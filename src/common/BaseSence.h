@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ class Sprite;
 class TextTable;
 }  // namespace engine
 namespace engine::ui {
+class Button;
 class Layout;
 class ListView;
 }  // namespace engine::ui
@@ -87,6 +89,12 @@ class BaseSence : public engine::Layer {
   // its centre at (x %, y %), `margin` between items, its scroll bar 7 units in from the corner,
   // telling selectedItemEvent and selectedItemEventScrollView.
   engine::ui::ListView* addListStrip(engine::Size size, float margin, float x, float y);
+  // The same strip scrolling up and down.
+  engine::ui::ListView* addVerticalListStrip(engine::Size size, float margin, float x, float y);
+  // A button of one picture at (x %, y %), tagged and unscaled, that tells `onClick` (sender,
+  // touch event type) while the screen lives.
+  engine::ui::Button* addTaggedButton(const std::string& picture, int tag, float x, float y,
+                                      std::function<void(engine::Ref*, int)> onClick);
 
   // A dialog's panel: 800 x 480 design units scaled to the window, centred, added hidden; its
   // children are placed at percentages of it.

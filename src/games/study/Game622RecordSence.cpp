@@ -3,6 +3,7 @@
 #include "common/SenceFactory.h"
 #include "engine/nodes/Label.h"
 #include "engine/ui/Layout.h"
+#include "games/study/Game622GameSence.h"
 #include "games/study/WordCharacters.h"
 #include "store/SqliteManager.h"
 
@@ -58,7 +59,6 @@ bool Game622RecordSence::deleteRow(SqliteManager& store, int id) {
   return store.deleteTable_font_game622(id);
 }
 
-// The word-card study screen is not part of the app yet, so this way back has no screen to open.
 RefPtr<Scene> Game622RecordSence::backScene() {
-  return nullptr;
+  return Game622GameSence::createScene(itemNo, false);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/nodes/Label.h"
 #include "engine/ui/Button.h"
+#include "games/study/Game622GameSence.h"
 #include "games/study/Game622RecordSence.h"
 #include "games/study/WordCharacters.h"
 #include "gif/InstantGifData.h"
@@ -104,7 +105,6 @@ void Game622WriteSence::changeToNext() {
   leaveFor(Game622RecordSence::createScene(itemNo), SenceTransition::Fade);
 }
 
-// The word-card study screen is not part of the app yet, so this way back has no screen to open.
 RefPtr<Scene> Game622WriteSence::backScene() {
-  return nullptr;
+  return Game622GameSence::createScene(itemNo, false);
 }

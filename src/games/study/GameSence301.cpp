@@ -8,9 +8,11 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Button.h"
+#include "games/study/Cycle.h"
 #include "games/study/Game301GateSence.h"
 #include "games/study/GameSence301Record.h"
 #include "games/study/GameSence301Write.h"
+#include "games/study/RecordTable.h"
 #include "store/SqliteManager.h"
 
 using namespace engine;
@@ -40,11 +42,11 @@ GameSence301::GameSence301() = default;
 GameSence301::~GameSence301() = default;
 
 int GameSence301::getNextId() {
-  return id > Game301GateSence::characterCount - 1 ? 1 : id + 1;
+  return nextInCycle(id, Game301GateSence::characterCount);
 }
 
 int GameSence301::getPrevId() {
-  return id < 2 ? Game301GateSence::characterCount : id - 1;
+  return prevInCycle(id, Game301GateSence::characterCount);
 }
 
 bool GameSence301::initSence() {
@@ -52,7 +54,7 @@ bool GameSence301::initSence() {
   if (audio.isMusicPlaying()) audio.stopMusic();
   tickCount = 0;
   current().settings().setInt("itemId_game301", id);
-  ensureRecordTable();
+  sqliteManager = storeWithTable(&SqliteManager::createTable_font_game301);
 
   addBackground("game301_gamebg.png");
   backSprite = addSprite("btn_fallback2.png", 92, 90, 0.9f);
@@ -81,15 +83,6 @@ bool GameSence301::initSence() {
   addButton("game301_game_btn_write.png", 1, 65, 10);
   addButton("game301_game_btn_record.png", 2, 35, 10);
   return true;
-}
-
-// Only makes sure the table exists: on every visit after the first the creation fails, harmlessly.
-void GameSence301::ensureRecordTable() {
-  sqliteManager = std::make_unique<SqliteManager>();
-  if (sqliteManager->openOrCreateSqliteDatebase()) {
-    sqliteManager->createTable_font_game301();
-    sqliteManager->closeDataBase();
-  }
 }
 
 void GameSence301::buildCaptions() {
@@ -124,15 +117,8 @@ void GameSence301::buildCaptions() {
 }
 
 void GameSence301::addButton(const std::string& picture, int tag, float x, float y) {
-  RefPtr<ui::Button> button = ui::Button::create(picture);
-  button->setTag(tag);
-  WeakRef<GameSence301> self(this);
-  button->addTouchEventListener([self](ui::Widget* sender, ui::Widget::TouchEventType type) {
-    if (self) self->onButtonClicked(sender, static_cast<int>(type));
-  });
-  placeAt(button.get(), x, y);
-  widthScale(button.get(), 0.5f);
-  addChild(button.get());
+  widthScale(addTaggedButton(picture, tag, x, y, [this](Ref* sender, int type) { onButtonClicked(sender, type); }),
+             0.5f);
 }
 
 void GameSence301::update(float) {

@@ -42,7 +42,6 @@ class GameSence301 : public BaseSence {
   float tickInterval() const override { return 1.0f; }
 
  private:
-  void ensureRecordTable();
   void buildCaptions();
   void addButton(const std::string& picture, int tag, float x, float y);
   void turnPage(int toId, bool forward);

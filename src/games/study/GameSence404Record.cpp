@@ -1,6 +1,7 @@
 #include "games/study/GameSence404Record.h"
 
 #include "common/SenceFactory.h"
+#include "games/study/GameSence404.h"
 #include "games/study/GameSence404Write.h"
 #include "store/SqliteManager.h"
 
@@ -55,7 +56,6 @@ bool GameSence404Record::deleteRow(SqliteManager& store, int id) {
   return store.deleteTable_font_game404(id);
 }
 
-// The pinyin study card is not part of the app yet, so this way back has no screen to open.
 RefPtr<Scene> GameSence404Record::backScene() {
-  return nullptr;
+  return GameSence404::createScene(typeId, fromId, false);
 }

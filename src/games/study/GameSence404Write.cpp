@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/SenceFactory.h"
+#include "games/study/GameSence404.h"
 #include "games/study/GameSence404Record.h"
 #include "store/SqliteManager.h"
 
@@ -62,7 +63,6 @@ void GameSence404Write::afterRecord() {
   leaveFor(GameSence404Record::createScene(typeId, id), SenceTransition::Fade);
 }
 
-// The pinyin study card is not part of the app yet, so this way back has no screen to open.
 RefPtr<Scene> GameSence404Write::backScene() {
-  return nullptr;
+  return GameSence404::createScene(typeId, id, false);
 }

@@ -22,6 +22,17 @@ TEST(FontLibrary, FallbackFaceDrawsEveryPinyinToneLetterWithInk) {
   TTF_Quit();
 }
 
+TEST(FontLibrary, PhoneticFaceDrawsEveryIpaLetterWithInk) {
+  const FontFace& face = FontLibrary::phoneticFace();
+  ASSERT_FALSE(face.file.empty()) << "install fonts-dejavu-core";
+  ASSERT_EQ(TTF_Init(), 0);
+  TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), 40, face.index);
+  ASSERT_TRUE(f);
+  for (char32_t c : decodeUtf8(FontLibrary::phoneticLetters)) EXPECT_TRUE(TrueTypeFont::drawsGlyph(f, c)) << int(c);
+  TTF_CloseFont(f);
+  TTF_Quit();
+}
+
 TEST(FontLibrary, FontsAreSharedAndMissingOnesReportedOnce) {
   fixtures::TestEngine t;
   FontLibrary& fonts = t.engine.fonts();

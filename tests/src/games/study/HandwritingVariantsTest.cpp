@@ -7,8 +7,10 @@
 #include "engine/input/Touch.h"
 #include "engine/nodes/Label.h"
 #include "engine/ui/Button.h"
+#include "games/study/Game622GameSence.h"
 #include "games/study/Game622RecordSence.h"
 #include "games/study/Game622WriteSence.h"
+#include "games/study/GameSence404.h"
 #include "games/study/GameSence404Record.h"
 #include "games/study/GameSence404Write.h"
 #include "gif/InstantGifData.h"
@@ -68,13 +70,37 @@ TEST_F(HandwritingVariantsTest, ThePinyinScreenShowsItsItemAndStoresItsGroupAndI
   EXPECT_EQ(GameSence404Record::fromId, 5);
 }
 
-TEST_F(HandwritingVariantsTest, WithoutItsStudyCardThePinyinWayBackOnlyClicks) {
-  ASSERT_NE(show<GameSence404Write>(GameSence404Write::createScene(1, 1)), nullptr);
-  eng->events().takeNew();
-  driver->keyBack();
-  driver->advance(1.5);
-  EXPECT_EQ(driver->sceneName(), "GameSence404Write");
-  EXPECT_EQ(eng->events().takeNew(), (std::vector<std::string>{"sound effect ef_btn.mp3"}));
+// The pinyin and word-card handwriting and record screens lead back to their study screen, on
+// the same item and not reading by itself.
+TEST_F(HandwritingVariantsTest, TheWaysBackLeadToTheStudyScreenOfTheItem) {
+  picture("game404_ym4.jpg", 200, 200);
+  const struct {
+    engine::RefPtr<engine::Scene> (*open)();
+    const char* study;
+  } cases[] = {
+      {[] { return GameSence404Write::createScene(1, 4); }, "GameSence404"},
+      {[] { return GameSence404Record::createScene(1, 4); }, "GameSence404"},
+      {[] { return Game622WriteSence::createScene(2, 3); }, "Game622GameSence"},
+      {[] { return Game622RecordSence::createScene(2); }, "Game622GameSence"},
+  };
+  for (const auto& c : cases) {
+    GameSence404::isAutoPlay = true;
+    Game622GameSence::isAutoPlay = true;
+    eng->director().replaceScene(c.open());
+    driver->frame();
+    eng->events().takeNew();
+    driver->keyBack();
+    EXPECT_EQ(eng->events().takeNew().front(), "sound effect ef_btn.mp3");
+    ASSERT_TRUE(driver->waitScene(c.study, 2)) << c.study;
+    if (std::string(c.study) == "GameSence404") {
+      EXPECT_EQ(GameSence404::typeId, 1);
+      EXPECT_EQ(GameSence404::id, 4);
+      EXPECT_FALSE(GameSence404::isAutoPlay);
+    } else {
+      EXPECT_EQ(Game622GameSence::itemNo, 2);
+      EXPECT_FALSE(Game622GameSence::isAutoPlay);
+    }
+  }
 }
 
 TEST_F(HandwritingVariantsTest, TheWordCardsWriteEachCharacterOfTheWordThenListTheRecords) {
@@ -145,14 +171,15 @@ TEST_F(HandwritingVariantsTest, TheHiddenWordCardBackButtonTakesTheWayBackWithAC
   ASSERT_NE(back, nullptr);
   EXPECT_FALSE(back->isVisible());
   eng->events().takeNew();
-  screen->touchEvent(back, static_cast<int>(engine::ui::Widget::TouchEventType::Ended));
-  EXPECT_EQ(eng->events().takeNew(), (std::vector<std::string>{"sound effect ef_btn.mp3"}));
   // Touches other than the end, and other tags, do nothing.
   screen->touchEvent(back, static_cast<int>(engine::ui::Widget::TouchEventType::Began));
   engine::RefPtr<engine::Node> stray = engine::Node::create();
   stray->setTag(7);
   screen->touchEvent(stray.get(), static_cast<int>(engine::ui::Widget::TouchEventType::Ended));
   EXPECT_TRUE(eng->events().takeNew().empty());
+  screen->touchEvent(back, static_cast<int>(engine::ui::Widget::TouchEventType::Ended));
+  EXPECT_EQ(eng->events().takeNew().front(), "sound effect ef_btn.mp3");
+  EXPECT_TRUE(driver->waitScene("Game622GameSence", 2));
 }
 
 }  // namespace

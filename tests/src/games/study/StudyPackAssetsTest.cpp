@@ -9,17 +9,22 @@
 #include "engine/core/Engine.h"
 #include "engine/driver/Driver.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "games/study/Game622GameSence.h"
 #include "games/study/Game622RecordSence.h"
 #include "games/study/Game622WriteSence.h"
+#include "games/study/GameSence404.h"
 #include "games/study/GameSence404Record.h"
+#include "games/study/GameSence404Table.h"
 #include "games/study/GameSence404Write.h"
+#include "games/study/GameSence51.h"
 #include "games/study/WordCharacters.h"
 #include "store/SqliteManager.h"
 
 namespace {
 
-// The screens of the pinyin and word-card games that no road of the app reaches yet, so the
-// asset tour cannot visit them: built here on the demo pack, they must find every asset and text.
+// The handwriting and record screens of the pinyin and word-card games, every group and item of
+// them (the word cards' are reached by no road of the app, so no tour visits them): built here on
+// the demo pack, they must find every asset and text.
 class StudyPackAssetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -92,6 +97,18 @@ TEST_F(StudyPackAssetsTest, TheWordCardHandwritingAndItsRecordsFindEveryAsset) {
   }
   store.closeDataBase();
   visit(Game622RecordSence::createScene(1));
+  EXPECT_EQ(missing(), std::vector<std::string>{});
+}
+
+// The tour visits a few of these, this all of them.
+TEST_F(StudyPackAssetsTest, EveryWordCardPinyinItemAndPoemFindsItsAssetsAndTexts) {
+  for (int card = 1; card <= Game622GameSence::cardCount; ++card) visit(Game622GameSence::createScene(card, false));
+  for (int group = 1; group <= 3; ++group) {
+    visit(GameSence404Table::createScene(group));
+    for (int item = 1; item <= GameSence404::itemCountOf(group); ++item)
+      visit(GameSence404::createScene(group, item, false));
+  }
+  for (int poem = 1; poem <= 45; ++poem) visit(GameSence51::createScene(poem));
   EXPECT_EQ(missing(), std::vector<std::string>{});
 }
 
