@@ -1,12 +1,15 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "common/BaseSence.h"
 
 namespace engine {
+class Clock;
 class Label;
+class MainThreadQueue;
 class Sprite;
 class Texture;
 }  // namespace engine
@@ -60,7 +63,10 @@ class MenuSence : public BaseSence {
 
   // Play-time timer.
   void gotoGateSenceAndStartFCM();
-  static void startFangChenMiThread();
+  // The timer's detached worker: sleeps the allowed minutes on the engine's clock, then hands
+  // the time-up steps to the main thread.
+  static void startFangChenMiThread(std::shared_ptr<engine::Clock> clock,
+                                    std::shared_ptr<engine::MainThreadQueue> mainQueue);
 
  protected:
   bool initSence() override;

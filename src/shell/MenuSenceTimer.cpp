@@ -37,16 +37,15 @@ void MenuSence::gotoGateSenceAndStartFCM() {
     GameUtil::isFcmThreadStart = true;
     GameUtil::fcmMinute = current().settings().getInt("user_selectedd_percent", 50) + 10;
     fcmStartedAt = current().clock().monotonicSeconds();
-    std::thread(&MenuSence::startFangChenMiThread).detach();
+    std::thread(&MenuSence::startFangChenMiThread, current().sharedClock(), current().sharedMainQueue()).detach();
   }
   replaceSence(GateSence::createScene(savedItemNo, true));
 }
 
-void MenuSence::startFangChenMiThread() {
-  // The worker reaches the engine only through hand-overs to the main thread. It holds the clock
-  // and the queue itself, so an engine that ends first leaves it nothing dangling.
-  std::shared_ptr<Clock> clock = current().sharedClock();
-  std::shared_ptr<MainThreadQueue> mainQueue = current().sharedMainQueue();
+// The worker reaches the engine only through hand-overs to the main thread. It is handed the
+// clock and the queue on the main thread, so an engine that ends before the worker first runs, or
+// while it sleeps, leaves it nothing dangling.
+void MenuSence::startFangChenMiThread(std::shared_ptr<Clock> clock, std::shared_ptr<MainThreadQueue> mainQueue) {
   double due = fcmStartedAt;
   if (GameUtil::fcmMinute > 0) due += GameUtil::fcmMinute * 60.0;
   clock->sleepUntil(due);
