@@ -63,7 +63,7 @@ void addUserCentreArt(Jobs& jobs) {
       {"comment_dialog_bg.png", "谢谢你的反馈！", kGreen},
       {"comment_update_dialog_bg.png", "已经提交，谢谢！", kOrange},
       {"c_jubao_dialog_bg.png", "举报已经提交！", kOrange},
-      {"del_account_dialog_bg.png", "信息已经删除", kRed},
+      {"del_account_dialog_bg.png", "删除请求正在发送", kRed},
       {"my_dialog_bg.png", "", kBlue}};
   for (const auto& [name, message, colour] : dialogs) {
     jobs.picture(name, 500, 300, [message, colour](Canvas& c) { dialog(c, colour, message); });

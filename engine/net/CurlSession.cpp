@@ -38,6 +38,11 @@ struct HeaderList {
 };
 
 void setTls(CURL* easy, const HttpSettings& settings) {
+  // Form bodies hold what people typed: they go over HTTPS or not at all, and a redirect is
+  // answered as a failure rather than followed (a redirect could resend the body elsewhere).
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!settings.caBundle.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings.caBundle.c_str());

@@ -2,6 +2,8 @@
 # run-journey.sh TINTAROO ASSETS JOURNEY.script
 # Runs one journey in a fresh data directory; its output is kept beside it for a look afterwards.
 set -uo pipefail
+# A journey that talks to the web service runs beside a local stand-in for it.
+if grep -q '^#web-service' "$3"; then exec python3 "$(dirname "$0")/support/web_service_journey.py" "$@"; fi
 tintaroo=$(realpath "$1") assets=$(realpath "$2") journey=$(realpath "$3")
 name=$(basename "$journey" .script)
 work=$(mktemp -d "${TMPDIR:-/tmp}/tintaroo-e2e-$name.XXXXXX")
