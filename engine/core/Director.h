@@ -30,6 +30,8 @@ class Director {
   // The screen the user is on: the running scene, or the incoming one of a transition.
   Scene* currentScene() const;
   bool isTransitionRunning() const;
+  // A replacement asked for that starts with the next frame.
+  bool hasPendingScene() const { return pending_ != nullptr; }
 
   Size windowSize() const;
   void setWindowSize(Size size);

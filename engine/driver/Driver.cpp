@@ -34,7 +34,9 @@ bool Driver::waitScene(const std::string& name, double limit) {
   const double step = engine_.director().animationInterval();
   for (double waited = 0;; waited += step) {
     const Director& d = engine_.director();
-    if (!d.isTransitionRunning() && screenName(d.runningScene()) == name) return true;
+    // A page turn that rebuilds the same class is pending for a frame before its transition runs.
+    const bool settled = !d.hasPendingScene() && !d.isTransitionRunning();
+    if (settled && screenName(d.runningScene()) == name) return true;
     if (waited >= limit || d.hasEnded()) return false;
     frame();
   }
@@ -131,8 +133,8 @@ Vec2 Driver::percentOf(const Node* node) const {
   return {box.midX() / w.width * 100, box.midY() / w.height * 100};
 }
 
-std::string Driver::tree() const {
-  return listTree(engine_.director().runningScene());
+std::string Driver::tree(bool detail) const {
+  return listTree(engine_.director().runningScene(), detail);
 }
 
 std::vector<std::string> Driver::takeEvents() {

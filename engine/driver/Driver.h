@@ -21,7 +21,8 @@ class Driver {
   // Runs frames for `seconds` of virtual time.
   void advance(double seconds);
   void frame();
-  // Advances until the screen class is `name` and no transition runs; false after `limit` seconds.
+  // Advances until the screen class is `name` and no transition runs or waits to start; false after
+  // `limit` seconds.
   bool waitScene(const std::string& name, double limit = 10);
   std::string sceneName() const;
 
@@ -49,7 +50,7 @@ class Driver {
   void tapNode(const Node* node) { tap(percentOf(node)); }
 
   // The running scene's nodes, one a line (see TreeListing.h).
-  std::string tree() const;
+  std::string tree(bool detail = false) const;
   std::vector<std::string> takeEvents();
 
   // Where a percentage of the window lies in window pixels, y down (as the platform reports it).

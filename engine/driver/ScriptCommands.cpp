@@ -135,7 +135,9 @@ const std::map<std::string, Handler>& handlers() {
        }},
       {"tree",
        [](Context& c) -> CommandResult {
-         c.out << c.driver.tree();
+         const bool detail = c.line.words.size() == 1 && c.line.words[0] == "detail";
+         if (!detail && !c.line.words.empty()) return bad("expects nothing or detail");
+         c.out << c.driver.tree(detail);
          return {};
        }},
       {"settings",

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/nodes/Label.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 
@@ -13,7 +15,16 @@ long px(float v) {
   return std::lround(v);
 }
 
-void listNode(Node* node, int depth, std::ostringstream& out) {
+void listDetail(const Node* node, std::ostringstream& out) {
+  if (const auto* label = dynamic_cast<const Label*>(node)) {
+    const Color3B c = label->color();
+    out << " colour=" << int(c.r) << ',' << int(c.g) << ',' << int(c.b);
+  }
+  if (const auto* widget = dynamic_cast<const ui::Widget*>(node))
+    out << " enabled=" << (widget->isEnabled() ? "true" : "false");
+}
+
+void listNode(Node* node, int depth, bool detail, std::ostringstream& out) {
   const Vec2 pos = node->parent() ? node->parent()->convertToWorldSpace(node->position()) : node->position();
   const Size size = node->contentSize();
   const Rect box = node->nodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
@@ -23,15 +34,16 @@ void listNode(Node* node, int depth, std::ostringstream& out) {
       << px(box.size.height);
   const std::string extra = node->describe();
   if (!extra.empty()) out << ' ' << extra;
+  if (detail) listDetail(node, out);
   out << '\n';
-  for (Node* child : node->sortedChildren()) listNode(child, depth + 1, out);
+  for (Node* child : node->sortedChildren()) listNode(child, depth + 1, detail, out);
 }
 
 }  // namespace
 
-std::string listTree(Node* root) {
+std::string listTree(Node* root, bool detail) {
   std::ostringstream out;
-  if (root) listNode(root, 0, out);
+  if (root) listNode(root, 0, detail, out);
   return out.str();
 }
 

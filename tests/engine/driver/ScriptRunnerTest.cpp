@@ -7,6 +7,8 @@
 #include "engine/driver/Driver.h"
 #include "engine/driver/ScriptRunner.h"
 #include "engine/input/EventListener.h"
+#include "engine/nodes/Label.h"
+#include "engine/ui/Widget.h"
 
 using namespace engine;
 
@@ -102,6 +104,46 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"expect-scene MenuSence\n", 1, "the screen is CounterSence, not MenuSence"},
                       BadLine{"wait-scene MenuSence 0.5\n", 1, "not MenuSence"},
                       BadLine{"type hello\n", 1, "no edit box has the focus"}));
+
+TEST_F(Fixture, WaitSceneWaitsForAPendingReplacementOfTheSameClass) {
+  auto next = Scene::create();
+  next->addChild(Counter::make().get());
+  engine->director().replaceScene(next);
+  ASSERT_EQ(run("wait-scene CounterSence\n"), 0);
+  EXPECT_EQ(engine->director().runningScene(), next.get());
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+// Plain lines are an interface: detail only appends, and only to labels and widgets.
+TEST_F(Fixture, TreeDetailAppendsColourAndEnabledToThePlainLines) {
+  auto label = Label::createWithSystemFont("late", "sans", 20);
+  label->setTextColor({255, 0, 0});
+  layer->addChild(label.get());
+  auto widget = ui::Widget::create();
+  widget->setEnabled(false);
+  layer->addChild(widget.get());
+  std::ostringstream plain;
+  plain << driver->tree();
+  ASSERT_EQ(run("tree detail\ntree\n"), 0);
+  const std::vector<std::string> expected = linesOf(plain.str());
+  const std::vector<std::string> both = linesOf(out.str());
+  ASSERT_EQ(both.size(), expected.size() * 2);
+  const std::vector<std::string> detail(both.begin(), both.begin() + static_cast<long>(expected.size()));
+  EXPECT_EQ(std::vector<std::string>(both.begin() + static_cast<long>(expected.size()), both.end()), expected);
+  std::vector<std::string> wanted = expected;
+  for (std::string& l : wanted) {
+    if (l.find("Label ") != std::string::npos) l += " colour=255,0,0";
+    if (l.find("Widget ") != std::string::npos) l += " enabled=false";
+  }
+  EXPECT_EQ(detail, wanted);
+  EXPECT_EQ(run("tree all\n"), 2);
+}
 
 TEST_F(Fixture, StopsAtTheFirstFailure) {
   EXPECT_EQ(run("echo one\nexpect-scene Other\necho two\n"), 1);
