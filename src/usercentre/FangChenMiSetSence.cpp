@@ -37,8 +37,13 @@ bool FangChenMiSetSence::initSence() {
   addSprite("parentgate_fcm_dialog_title.png", 50, 83, 0.6f);
   addSprite("parentgate_fcm_time_tip.png", 12, 66, 0.6f)->setAnchorPoint({0, 0.5f});
   addSlider();
-  timeLabel = addTextLabel("", 44, 48, 49.5f, 0.5f, Color3B::black());
-  timeLabel->setAnchorPoint({0, 0.5f});
+  RefPtr<Label> time = Label::createWithSystemFont("(xxx)", "Arial", 44);
+  time->setTextColor(Color3B::black());
+  time->setAnchorPoint({0, 0.5f});
+  placeAt(time.get(), 48, 49.5f);
+  designScale(time.get(), 0.5f);
+  addChild(time.get());
+  timeLabel = time.get();
   updateTimeSelectedLabel();
   addSprite("parentgate_fcm_parent_allow_tip.png", 12, 42, 0.6f)->setAnchorPoint({0, 0.5f});
   addRadioButtons();
