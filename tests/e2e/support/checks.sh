@@ -4,6 +4,7 @@
 #   encode TEXT             TEXT percent-encoded as a form value (by Python, not by the app)
 #   expect_request LINE     the stand-in got exactly the request "METHOD PATH BODY"
 #   expect_requests N       it got N requests in all
+#   user_id                 the user id the app made
 set -euo pipefail
 journey=${journey:-journey}
 fail() {
@@ -18,3 +19,6 @@ expect_requests() {
   got=$(wc -l <"$REQUESTS")
   [ "$got" -eq "$1" ] || fail "the service got $got requests, not $1: $(cat "$REQUESTS")"
 }
+# The user id the app made at its first start (the second of the start on the virtual clock, so
+# it depends on how long loading took): read from the first "settings" listing of the output.
+user_id() { sed -n 's/^user_id=//p' "$OUT" | head -1; }

@@ -7,6 +7,8 @@ as comments):
   #web-service sleep S           wait S seconds of real time (a client time-out)
   #web-service restart           end the app (as at the script's end) and start it again
   #web-service kill              kill the app at once; later lines go to a new start
+  #web-service answer-parent-gate  taps the digits the open parent gate asks for (its question
+                                 is drawn at random, seeded by the clock at the menu's set-up)
 What arrived is written one request a line, "METHOD PATH BODY", to $REQUESTS for NAME.check,
 which also gets $OUT (the driver's output) and $DATA_DIR.
 
@@ -14,6 +16,7 @@ usage: web_service_journey.py TINTAROO ASSETS JOURNEY.script
 """
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -36,16 +39,26 @@ class App:
         self.proc.stdin.write(line + "\n")
         self.proc.stdin.flush()
 
-    def sync(self):
-        """Waits until the driver has carried out every line sent so far."""
+    def sync(self, into=None):
+        """Waits until the driver has carried out every line sent so far; what it printed goes to
+        `into` (the journey's output by default)."""
         self.marks += 1
         mark = "web-service-sync-%d" % self.marks
         self.send("echo " + mark)
         for line in self.proc.stdout:
             if line.rstrip("\n") == mark:
                 return True
-            self.out.append(line)
+            (self.out if into is None else into).append(line)
         return False
+
+    def answer_parent_gate(self):
+        """The question labels carry their digit in their tag and show it as a word."""
+        listing = []
+        self.send("tree")
+        self.sync(listing)
+        digits = re.findall(r'Label tag=(\d) .*text="[零一二三四五六七八九]"', "".join(listing))
+        for d in map(int, digits[:3]):
+            self.send("tap %d %d" % ((26, 38, 50, 62, 74)[d % 5], 34 if d < 5 else 19))
 
     def finish(self):
         self.send("")
@@ -109,6 +122,8 @@ def run(tintaroo, assets, journey, name, lines, modes, work):
             codes.append(app.finish())
             out.append("== restarted\n")
             app = None
+        elif words[1] == "answer-parent-gate":
+            app.answer_parent_gate()
         elif words[1] == "kill":
             app.kill()
             out.append("== killed\n")
