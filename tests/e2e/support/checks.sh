@@ -5,7 +5,9 @@
 #   expect_request LINE     the stand-in got exactly the request "METHOD PATH BODY"
 #   expect_requests N       it got N requests in all
 #   user_id                 the user id the app made
-set -euo pipefail
+# No pipefail: "section NAME | grep -q TEXT" stops reading at the first match, and the listing
+# cut short must not count as a failure.
+set -eu
 journey=${journey:-journey}
 fail() {
   echo "$journey: $*" >&2
