@@ -81,10 +81,8 @@ void FormSence::addEditBox(const FormEditBox& look) {
   editBoxes.push_back(box.get());
 }
 
-ui::Button* FormSence::addButton(const FormButtonLook& look, int tag) {
+RefPtr<ui::Button> FormSence::makeButton(const FormButtonLook& look, int tag) {
   RefPtr<ui::Button> button = ui::Button::create(look.picture);
-  placeAt(button.get(), look.x, look.y);
-  designScale(button.get(), look.k);
   button->setTag(tag);
   if (look.titleKey) {
     button->setTitleText(text(look.titleKey));
@@ -94,6 +92,13 @@ ui::Button* FormSence::addButton(const FormButtonLook& look, int tag) {
   button->addTouchEventListener([self](ui::Widget* sender, ui::Widget::TouchEventType type) {
     if (self) self->onButtonClicked(sender, static_cast<int>(type));
   });
+  return button;
+}
+
+ui::Button* FormSence::addButton(const FormButtonLook& look, int tag) {
+  RefPtr<ui::Button> button = makeButton(look, tag);
+  placeAt(button.get(), look.x, look.y);
+  designScale(button.get(), look.k);
   addChild(button.get());
   return button.get();
 }
@@ -122,18 +127,9 @@ void FormSence::initDialog() {
     panel->addChild(title.get());
   }
   const FormButtonLook& look = layout.dialogButton;
-  RefPtr<ui::Button> button = ui::Button::create(look.picture);
+  RefPtr<ui::Button> button = makeButton(look, dialogButtonTag);
   button->setPosition(panel->pointAtPercent(look.x, look.y));
   button->setScale(look.k);
-  button->setTag(dialogButtonTag);
-  if (look.titleKey) {
-    button->setTitleText(text(look.titleKey));
-    button->setTitleFontSize(look.titleSize);
-  }
-  WeakRef<FormSence> self(this);
-  button->addTouchEventListener([self](ui::Widget* sender, ui::Widget::TouchEventType type) {
-    if (self) self->onButtonClicked(sender, static_cast<int>(type));
-  });
   panel->addChild(button.get());
 
   RefPtr<Label> notice = Label::createWithSystemFont(text("request_failed_notice"), "Arial", 36);

@@ -56,6 +56,8 @@ class FormSence : public BaseSence, public engine::ui::EditBoxDelegate {
  private:
   void addTitle();
   void addEditBox(const FormEditBox& look);
+  // Titled and bound to onButtonClicked; placed by the caller.
+  engine::RefPtr<engine::ui::Button> makeButton(const FormButtonLook& look, int tag);
   engine::ui::Button* addButton(const FormButtonLook& look, int tag);
   std::string fieldValue(FieldValue value) const;
   void writeStoredTexts();
