@@ -167,7 +167,9 @@ void addMenu(Jobs& jobs) {
 void addConsent(Jobs& jobs) {
   jobs.picture("yszc_blackbg.png", 800, 480, [](Canvas& c) { paintShade(c, 0.6); });
   jobs.picture("resultbg.png", 800, 480, [](Canvas& c) { paintShade(c, 0.5); });
-  jobs.picture("yszc_bg.png", 800, 480, [](Canvas& c) { paintPanel(c, hex(0xFFFDF5), kOrange, 60, 12); });
+  // Wider than the screen: the dialogs squeeze it to about half its width, and their texts need
+  // a margin inside the border.
+  jobs.picture("yszc_bg.png", 920, 480, [](Canvas& c) { paintPanel(c, hex(0xFFFDF5), kOrange, 60, 12); });
   const std::vector<std::tuple<std::string, int, int, std::string, Rgb>> buttons = {
       {"yszc_btn_cancel.png", 240, 90, "不同意", kGrey},
       {"yszc_btn_ok.png", 240, 90, "同意", kGreen},
@@ -183,12 +185,16 @@ void addConsent(Jobs& jobs) {
 }
 
 void addParentGate(Jobs& jobs) {
-  jobs.picture("parentgate_dialog_bg.png", 800, 480, [](Canvas& c) {
+  // Drawn tall: the menu squeezes it to 0.88 x 0.45 of its size, about 580 x 360 of the 800 x 480
+  // gate, so that it holds the title band with the close button, the question strip, the answer
+  // boxes and both rows of the keypad.
+  jobs.picture("parentgate_dialog_bg.png", 660, 800, [](Canvas& c) {
     cairo_t* cr = c.cr();
-    paintPanel(c, hex(0xFFF3D6), hex(0xE89B3C), 70, 16);
-    fillRounded(cr, 180, 14, 440, 100, 40, hex(0xFFFFFF, 0.85), hex(0xF2C27B), 5);
+    paintPanel(c, hex(0xFFF3D6), hex(0xE89B3C), 70, 20);
+    fillRounded(cr, 44, 22, 572, 96, 44, hex(0xF0A848), hex(0xF0A848), 0);
+    fillRounded(cr, 136, 136, 388, 126, 40, hex(0xFFFFFF, 0.85), hex(0xF2C27B), 5);
     for (int i = 0; i < 3; ++i) {
-      fillRounded(cr, 223 + i * 127, 130, 100, 110, 22, hex(0xFFFFFF), hex(0x7FB8F0), 6);
+      fillRounded(cr, 158 + i * 127, 276, 91, 124, 22, hex(0xFFFFFF), hex(0x7FB8F0), 6);
     }
   });
   jobs.picture("parentgate_dialog_btn_close.png", 80, 80, [](Canvas& c) { paintRoundButton(c, kRed, Symbol::Close); });

@@ -20,10 +20,16 @@ void Driver::frame() {
   engine_.frame(static_cast<float>(engine_.director().animationInterval()));
 }
 
+bool Driver::running() const {
+  return !engine_.director().hasEnded() && !interrupted();
+}
+
 void Driver::advance(double seconds) {
   const double step = engine_.director().animationInterval();
-  const long frames = std::lround(seconds / step);
-  for (long i = 0; i < frames && !engine_.director().hasEnded(); ++i) frame();
+  const double wanted = seconds + owed_;
+  const long frames = std::lround(wanted / step);
+  owed_ = wanted - static_cast<double>(frames) * step;
+  for (long i = 0; i < frames && running(); ++i) frame();
 }
 
 std::string Driver::sceneName() const {
@@ -37,7 +43,7 @@ bool Driver::waitScene(const std::string& name, double limit) {
     // A page turn that rebuilds the same class is pending for a frame before its transition runs.
     const bool settled = !d.hasPendingScene() && !d.isTransitionRunning();
     if (settled && screenName(d.runningScene()) == name) return true;
-    if (waited >= limit || d.hasEnded()) return false;
+    if (waited >= limit || !running()) return false;
     frame();
   }
 }
@@ -72,7 +78,7 @@ void Driver::drag(Vec2 from, Vec2 to, double seconds) {
   press(from);
   const double step = engine_.director().animationInterval();
   const long steps = std::max(1L, std::lround(seconds / step));
-  for (long i = 1; i <= steps; ++i) {
+  for (long i = 1; i <= steps && running(); ++i) {
     frame();
     const float t = static_cast<float>(i) / static_cast<float>(steps);
     move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,7 +19,8 @@ class Driver {
  public:
   explicit Driver(Engine& engine);
 
-  // Runs frames for `seconds` of virtual time.
+  // Runs frames for `seconds` of virtual time. What falls between two frames is carried over to
+  // the next advance, so many short advances add up to the time they name.
   void advance(double seconds);
   void frame();
   // Advances until the screen class is `name` and no transition runs or waits to start; false after
@@ -56,9 +58,21 @@ class Driver {
   // Where a percentage of the window lies in window pixels, y down (as the platform reports it).
   Vec2 toView(Vec2 percent) const;
 
+  // Stops a long advance, wait or drag at its next frame, and every later one; safe to call
+  // from a signal handler.
+  void interrupt() { interrupted_.store(true); }
+  bool interrupted() const { return interrupted_.load(); }
+
  private:
+  // Whether frames may still run: the app has not ended and nobody interrupted.
+  bool running() const;
+
   Engine& engine_;
   Vec2 last_;
+  // Virtual time asked for but not yet run as a frame (less than half a frame either way).
+  double owed_ = 0;
+  std::atomic<bool> interrupted_{false};
+  static_assert(std::atomic<bool>::is_always_lock_free);
 };
 
 }  // namespace engine

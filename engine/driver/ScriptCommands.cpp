@@ -1,6 +1,7 @@
 #include "engine/driver/ScriptCommands.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -28,10 +29,20 @@ bool takesFreeText(const std::string& command) {
   return command == "type" || command == "echo" || command == "set";
 }
 
-std::optional<double> number(const std::string& word) {
+struct Range {
+  double lo, hi;
+};
+constexpr Range kPercent{0, 100};
+// A day of virtual time: anything longer only stalls a script that named a wrong number.
+constexpr Range kSeconds{0, 86400};
+constexpr Range kCount{0, 100000};
+
+// A finite decimal number inside the range; nan and inf never pass.
+std::optional<double> number(const std::string& word, Range range) {
   double v = 0;
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
   if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  if (!std::isfinite(v) || v < range.lo || v > range.hi) return std::nullopt;
   return v;
 }
 
@@ -48,11 +59,13 @@ struct Context {
   const ScriptLine& line;
   std::ostream& out;
 
-  std::optional<std::vector<double>> numbers(size_t min, size_t max) const {
-    if (line.words.size() < min || line.words.size() > max) return std::nullopt;
+  // The words as numbers, the i-th inside ranges[i]; the first `required` must be there.
+  std::optional<std::vector<double>> numbers(std::initializer_list<Range> ranges, size_t required) const {
+    if (line.words.size() < required || line.words.size() > ranges.size()) return std::nullopt;
     std::vector<double> v;
+    const Range* range = ranges.begin();
     for (const std::string& w : line.words) {
-      auto n = number(w);
+      auto n = number(w, *range++);
       if (!n) return std::nullopt;
       v.push_back(*n);
     }
@@ -63,8 +76,8 @@ struct Context {
 using Handler = std::function<CommandResult(Context&)>;
 
 CommandResult onePoint(Context& c, void (Driver::*action)(Vec2)) {
-  auto v = c.numbers(2, 2);
-  if (!v) return bad("expects X Y in percent");
+  auto v = c.numbers({kPercent, kPercent}, 2);
+  if (!v) return bad("expects X Y in percent (0 to 100)");
   (c.driver.*action)({static_cast<float>((*v)[0]), static_cast<float>((*v)[1])});
   return {};
 }
@@ -73,8 +86,8 @@ const std::map<std::string, Handler>& handlers() {
   static const std::map<std::string, Handler> table = {
       {"advance",
        [](Context& c) -> CommandResult {
-         auto v = c.numbers(1, 1);
-         if (!v || (*v)[0] < 0) return bad("expects a number of seconds");
+         auto v = c.numbers({kSeconds}, 1);
+         if (!v) return bad("expects seconds (0 to 86400)");
          c.driver.advance((*v)[0]);
          return {};
        }},
@@ -83,8 +96,8 @@ const std::map<std::string, Handler>& handlers() {
          if (c.line.words.empty() || c.line.words.size() > 2) return bad("expects NAME [SECONDS]");
          double limit = 10;
          if (c.line.words.size() == 2) {
-           auto n = number(c.line.words[1]);
-           if (!n || *n < 0) return bad("expects NAME [SECONDS]");
+           auto n = number(c.line.words[1], kSeconds);
+           if (!n) return bad("expects NAME [SECONDS] (0 to 86400)");
            limit = *n;
          }
          if (!c.driver.waitScene(c.line.words[0], limit))
@@ -97,8 +110,8 @@ const std::map<std::string, Handler>& handlers() {
       {"release", [](Context& c) { return onePoint(c, &Driver::release); }},
       {"drag",
        [](Context& c) -> CommandResult {
-         auto v = c.numbers(4, 5);
-         if (!v) return bad("expects X1 Y1 X2 Y2 [SECONDS]");
+         auto v = c.numbers({kPercent, kPercent, kPercent, kPercent, kSeconds}, 4);
+         if (!v) return bad("expects X1 Y1 X2 Y2 in percent (0 to 100) [SECONDS (0 to 86400)]");
          auto p = [&](size_t i) { return Vec2{static_cast<float>((*v)[i]), static_cast<float>((*v)[i + 1])}; };
          c.driver.drag(p(0), p(2), v->size() == 5 ? (*v)[4] : 0.3);
          return {};
@@ -116,8 +129,8 @@ const std::map<std::string, Handler>& handlers() {
        }},
       {"erase",
        [](Context& c) -> CommandResult {
-         auto v = c.numbers(1, 1);
-         if (!v || (*v)[0] < 0) return bad("expects a count");
+         auto v = c.numbers({kCount}, 1);
+         if (!v || (*v)[0] != std::floor((*v)[0])) return bad("expects a whole count (0 to 100000)");
          if (!c.driver.erase(static_cast<int>((*v)[0]))) return failed("no edit box has the focus");
          return {};
        }},

@@ -18,8 +18,12 @@ ScriptRunner::ScriptRunner(Engine& engine, Driver& driver, std::ostream& out, st
 
 int ScriptRunner::run(std::istream& script) {
   std::string line;
-  for (int number = 1; std::getline(script, line); ++number) {
+  for (int number = 1; !driver_.interrupted() && std::getline(script, line); ++number) {
     if (int code = runLine(line, number)) return code;
+  }
+  if (script.bad() && !driver_.interrupted()) {
+    err_ << "script: reading failed" << std::endl;
+    return 2;
   }
   return 0;
 }
@@ -34,6 +38,8 @@ int ScriptRunner::runLine(const std::string& raw, int number) {
   if (line.command.empty()) return 0;
   CommandResult result = runScriptCommand(engine_, driver_, line, out_);
   out_.flush();
+  // A wait cut short by an interruption is no failed expectation.
+  if (driver_.interrupted()) return 0;
   if (result.code != 0) return fail(result.code, number, raw, result.message);
   return 0;
 }

@@ -102,7 +102,6 @@ void GifCompositor::readControls() {
       c.transparent = block.Bytes[0] & 1;
       c.disposal = (block.Bytes[0] >> 2) & 7;
       if (c.transparent) c.transparentIndex = block.Bytes[3];
-      if (c.disposal == 2 || c.disposal == 3) c.disposedAfterShowing = true;
     }
   }
 }
@@ -182,7 +181,7 @@ bool GifCompositor::draw(Bitmap* bm) {
       }
     }
     // A frame in between that is disposed of before the next one shows is never seen.
-    if (i < last && controls[i].disposedAfterShowing) continue;
+    if (i < last && controls[i].disposedAfterShowing()) continue;
     drawFrame(i, bm);
   }
   lastDrawnIndex = last;
@@ -193,7 +192,10 @@ void GifCompositor::disposePrevious(int i, Bitmap* bm) {
   const FrameControl& previous = controls[i - 1];
   if (previous.disposal != 2 && previous.disposal != 3) return;
   const Rect r = frameRect(gif->SavedImages[i - 1]);
-  if (!controls[i].transparent && covers(frameRect(gif->SavedImages[i]), r)) return;
+  // An opaque frame over the whole rectangle hides it anyway, unless that frame restores to the
+  // canvas under it afterwards: then the canvas it saves must already be erased.
+  const FrameControl& current = controls[i];
+  if (!current.transparent && current.disposal != 3 && covers(frameRect(gif->SavedImages[i]), r)) return;
   if (previous.disposal == 3) {
     bm->swap(&backup);
     return;

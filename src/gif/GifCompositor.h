@@ -43,8 +43,8 @@ class GifCompositor {
     bool transparent = false;
     int disposal = 0;
     int transparentIndex = -1;
-    // Some block asks to dispose of the frame to the background or the previous canvas.
-    bool disposedAfterShowing = false;
+    // Erased to the background or the previous canvas before the next frame shows.
+    bool disposedAfterShowing() const { return disposal == 2 || disposal == 3; }
   };
 
   void readControls();

@@ -77,6 +77,7 @@ class MenuSence : public BaseSence {
   bool touchConsentDialog(engine::Vec2 p);
   bool touchSecondPrompt(engine::Vec2 p);
   bool touchBaseModeConfirm(engine::Vec2 p);
+  void answerConsent(bool agreed);
   engine::Sprite* addPanelSprite(std::vector<engine::Node*>& panel, const std::string& file, float x, float y, float kx,
                                  float ky, bool fromCache);
   engine::Label* addPanelText(std::vector<engine::Node*>& panel, const std::string& key, float size, float x, float y,

@@ -82,11 +82,24 @@ void MenuSence::buildBaseModeConfirm() {
   showPolicyButton = addPanelSprite(p, "yszc_base_showprivce.png", 60, 31, 0.6f, 0.6f, false);
 }
 
+// A start counts only once the consent dialog has been answered: a start left while it asks
+// (back key, the app closed) asks again next time, and the host hears of no decision meanwhile.
 void MenuSence::accordAppUseTimeShowYszc() {
   SettingsStore& settings = current().settings();
   const int n = settings.getInt("appUseTime_new", 0);
+  if (n == 0) {
+    showFirstStartYszcAndYhxy();
+    return;
+  }
   settings.setInt("appUseTime_new", n + 1);
-  if (n == 0) showFirstStartYszcAndYhxy();
+}
+
+// Agreeing, or base mode instead: reported to the host, and the first start counted.
+void MenuSence::answerConsent(bool agreed) {
+  callAndroid(agreed);
+  setIsBaseMode(!agreed);
+  SettingsStore& settings = current().settings();
+  if (settings.getInt("appUseTime_new", 0) == 0) settings.setInt("appUseTime_new", 1);
 }
 
 void MenuSence::applyStoredBaseMode() {
@@ -154,8 +167,7 @@ bool MenuSence::touchConsentDialog(Vec2 p) {
   if (hits(agreeButton, p)) {
     playClick(true);
     hideFirstStartYszcAndYhxy();
-    callAndroid(true);
-    setIsBaseMode(false);
+    answerConsent(true);
   } else if (hits(disagreeButton, p)) {
     playClick(true);
     hideFirstStartYszcAndYhxy();
@@ -179,13 +191,11 @@ bool MenuSence::touchSecondPrompt(Vec2 p) {
   if (hits(secondAgreeButton, p)) {
     playClick(true);
     hideSecondStartYszcAndYhxy();
-    callAndroid(true);
-    setIsBaseMode(false);
+    answerConsent(true);
   } else if (hits(secondBaseButton, p)) {
     playClick(false);
     hideSecondStartYszcAndYhxy();
-    callAndroid(false);
-    setIsBaseMode(true);
+    answerConsent(false);
   } else if (hits(secondExitButton, p)) {
     setIsBaseMode(false);
     playClick(true);

@@ -1,4 +1,5 @@
 // The play-time timer: started once per process on the way into the game list.
+#include <memory>
 #include <thread>
 
 #include "common/GameUtil.h"
@@ -15,6 +16,20 @@ namespace {
 // When the timer started, on the engine's clock: written on the main thread before the worker
 // starts, so the count runs from the entry into the game list, however late the worker wakes up.
 double fcmStartedAt = 0;
+
+constexpr double kEndAfterTimeUp = 4;
+
+// Ends the app once the time-up sound has played for four seconds of the running app. A time-up
+// that fell in the background plays on the return, so the end is counted from when it was heard,
+// not from when the worker woke; until then this asks again on the next frame.
+void endAfterTheTimeUpSound(const std::shared_ptr<double>& heardAt) {
+  Engine& engine = current();
+  if (*heardAt < 0 || engine.clock().monotonicSeconds() + 1e-6 < *heardAt + kEndAfterTimeUp) {
+    engine.mainQueue().post([heardAt] { endAfterTheTimeUpSound(heardAt); });
+    return;
+  }
+  engine.director().end();
+}
 }  // namespace
 
 void MenuSence::gotoGateSenceAndStartFCM() {
@@ -35,12 +50,14 @@ void MenuSence::startFangChenMiThread() {
   double due = fcmStartedAt;
   if (GameUtil::fcmMinute > 0) due += GameUtil::fcmMinute * 60.0;
   clock->sleepUntil(due);
-  mainQueue->post([] {
+  auto heardAt = std::make_shared<double>(-1);
+  mainQueue->post([heardAt] {
     Audio& audio = current().audio();
     audio.stopAllEffects();
     if (audio.isMusicPlaying()) audio.stopMusic();
     audio.playMusic("parentgate_fcm_timeup.mp3", false);
+    *heardAt = current().clock().monotonicSeconds();
   });
-  clock->sleepUntil(due + 4);
-  mainQueue->post([] { current().director().end(); });
+  clock->sleepUntil(due + kEndAfterTimeUp);
+  mainQueue->post([heardAt] { endAfterTheTimeUpSound(heardAt); });
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# run-journey.sh TINTAROO ASSETS JOURNEY.script
+# run-journey.sh TINTAROO ASSETS JOURNEY.script [relative]
 # Runs one journey in a fresh data directory; its output is kept beside it for a look afterwards.
+# With "relative", every path the program is given is relative to the folder it runs in, and the
+# journey is read from a file rather than from standard input.
 set -uo pipefail
 # A journey that talks to the web service runs beside a local stand-in for it.
 if grep -q '^#web-service' "$3"; then exec python3 "$(dirname "$0")/support/web_service_journey.py" "$@"; fi
@@ -13,8 +15,15 @@ mkdir -p "$DATA_DIR" "$SHOTS_DIR"
 # A journey may say how to start: "#! --size 1024x600" on its first line adds arguments.
 extra=$(sed -n '1s/^#! *//p' "$journey")
 # The events left at the end are printed too, so a missing asset anywhere is seen.
-(cd "$SHOTS_DIR" && { cat "$journey" || exit 2; echo; echo events; } |
-  "$tintaroo" --headless --assets "$assets" --data-dir "$DATA_DIR" $extra --script -) >"$work/out.txt" 2>"$work/err.txt"
+{ cat "$journey" || exit 2; echo; echo events; } >"$work/journey.script"
+if [ "${4:-}" = relative ]; then
+  rel() { realpath --relative-to="$SHOTS_DIR" "$1"; }
+  (cd "$SHOTS_DIR" && "$tintaroo" --headless --assets "$(rel "$assets")" --data-dir "$(rel "$DATA_DIR")" $extra \
+    --script "$(rel "$work/journey.script")") >"$work/out.txt" 2>"$work/err.txt"
+else
+  (cd "$SHOTS_DIR" && "$tintaroo" --headless --assets "$assets" --data-dir "$DATA_DIR" $extra --script - \
+    <"$work/journey.script") >"$work/out.txt" 2>"$work/err.txt"
+fi
 code=$?
 cat "$work/out.txt"
 if [ $code -ne 0 ]; then

@@ -105,6 +105,49 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wait-scene MenuSence 0.5\n", 1, "not MenuSence"},
                       BadLine{"type hello\n", 1, "no edit box has the focus"}));
 
+// Numbers that are not finite or leave their range would run forever or do nothing silently.
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, ScriptErrors,
+    ::testing::Values(BadLine{"advance nan\n", 2, "script line 1: advance nan: expects seconds"},
+                      BadLine{"advance 1\nadvance inf\n", 2, "script line 2: advance inf"},
+                      BadLine{"advance 1e12\n", 2, "advance 1e12: expects seconds (0 to 86400)"},
+                      BadLine{"advance -1\n", 2, "advance -1"},
+                      BadLine{"wait-scene CounterSence inf\n", 2, "wait-scene CounterSence inf: expects NAME"},
+                      BadLine{"wait-scene CounterSence nan\n", 2, "wait-scene CounterSence nan"},
+                      BadLine{"tap nan 50\n", 2, "tap nan 50: expects X Y in percent"},
+                      BadLine{"press 50 100.5\n", 2, "press 50 100.5"}, BadLine{"move -1 50\n", 2, "move -1 50"},
+                      BadLine{"drag 10 10 20 20 inf\n", 2, "drag 10 10 20 20 inf"},
+                      BadLine{"drag 10 10 20 1e9\n", 2, "drag 10 10 20 1e9"},
+                      BadLine{"erase 1e12\n", 2, "erase 1e12: expects a whole count"},
+                      BadLine{"erase 2.5\n", 2, "erase 2.5"}));
+
+TEST_F(Fixture, ShortAdvancesAddUpToTheTimeTheyName) {
+  const double before = engine->clock().wallSeconds();
+  std::string script;
+  for (int i = 0; i < 200; ++i) script += "advance 0.01\n";
+  ASSERT_EQ(run(script), 0);
+  EXPECT_NEAR(engine->clock().wallSeconds() - before, 2.0, 0.025);
+}
+
+// A stop signal reaches the driver as an interruption: the long command ends at its next frame
+// and nothing after it runs.
+class Interrupting : public Fixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Interrupting, EndsALongCommandAtItsNextFrame) {
+  Driver* d = driver.get();
+  Counter* l = layer.get();
+  engine->sceneRuntime().scheduler.schedule(l, "interrupt", 0.1f, [d, l](float) {
+    if (l->ticks >= 5) d->interrupt();
+  });
+  EXPECT_EQ(run(std::string(GetParam()) + "\necho after\n"), 0);
+  EXPECT_LT(layer->ticks, 10);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, Interrupting,
+                         ::testing::Values("advance 80000", "wait-scene Elsewhere 80000", "drag 0 0 100 100 80000"));
+
 TEST_F(Fixture, WaitSceneWaitsForAPendingReplacementOfTheSameClass) {
   auto next = Scene::create();
   next->addChild(Counter::make().get());

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "GifBuilder.h"
+#include "GifWalk.h"
 #include "engine/core/Engine.h"
 #include "gif/Bitmap.h"
 
@@ -45,7 +46,12 @@ class GifFixture : public ::testing::Test {
     options.dataDir = dir + "/data";
     eng = std::make_unique<engine::Engine>(options);
   }
+  // Every GIF a test wrote is also walked every way; the files that do not decode are skipped.
   void TearDown() override {
+    for (const std::string& path : written) {
+      GIFMovieData movie;
+      if (movie.init(path.c_str())) expectSameFramesEveryWay(path);
+    }
     eng.reset();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
@@ -54,6 +60,7 @@ class GifFixture : public ::testing::Test {
   std::string write(const std::string& name, const std::string& bytes) {
     const std::string path = dir + "/" + name;
     std::ofstream(path, std::ios::binary) << bytes;
+    written.push_back(path);
     return path;
   }
   std::string write(const std::string& name, const gifbuild::Gif& layout) {
@@ -64,6 +71,7 @@ class GifFixture : public ::testing::Test {
 
   std::string dir;
   std::unique_ptr<engine::Engine> eng;
+  std::vector<std::string> written;
 };
 
 }  // namespace giftest

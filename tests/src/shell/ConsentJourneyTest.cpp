@@ -24,6 +24,65 @@ TEST_F(ConsentJourney, FreshInstallAsksAndAgreeingIsReportedAndKept) {
   EXPECT_EQ(settings().getText("user_id", ""), id) << "the anonymous id is never regenerated";
 }
 
+// A start left while the dialog asks (by the back key, by going to the background and being
+// closed, or on the second prompt) was never answered: nothing counts it, the host hears nothing,
+// and the next start asks again.
+enum class Leave { BackKey, ClosedInTheBackground, ClosedOnTheSecondPrompt };
+
+class UnansweredStart : public AppSession, public ::testing::WithParamInterface<Leave> {};
+
+TEST_P(UnansweredStart, AsksAgainOnTheNextStart) {
+  for (int start = 0; start < 2; ++start) {
+    reachMenu();
+    ASSERT_NE(driver->findPicture("yszc_btn_ok.png"), nullptr) << "start " << start;
+    EXPECT_EQ(settings().getInt("appUseTime_new", 0), 0) << "an unanswered start is not counted";
+    switch (GetParam()) {
+      case Leave::BackKey:
+        driver->keyBack();
+        EXPECT_TRUE(engine->director().hasEnded());
+        break;
+      case Leave::ClosedInTheBackground:
+        driver->background();
+        break;
+      case Leave::ClosedOnTheSecondPrompt:
+        ASSERT_TRUE(tapPicture("yszc_btn_cancel.png"));
+        break;
+    }
+    EXPECT_FALSE(sawEvent("host isUserAgreeYszc true"));
+    EXPECT_FALSE(sawEvent("host isUserAgreeYszc false"));
+    restart();
+  }
+  reachMenu();
+  ASSERT_TRUE(tapPicture("yszc_btn_ok.png"));
+  EXPECT_TRUE(sawEvent("host isUserAgreeYszc true"));
+  EXPECT_EQ(settings().getInt("appUseTime_new", -1), 1) << "the answered start counts once";
+  restart();
+  reachMenu();
+  EXPECT_EQ(driver->findPicture("yszc_btn_ok.png"), nullptr);
+  EXPECT_EQ(settings().getInt("appUseTime_new", -1), 2);
+}
+
+std::string leaveName(const ::testing::TestParamInfo<Leave>& info) {
+  static const char* const names[] = {"BackKey", "ClosedInTheBackground", "ClosedOnTheSecondPrompt"};
+  return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, UnansweredStart,
+                         ::testing::Values(Leave::BackKey, Leave::ClosedInTheBackground,
+                                           Leave::ClosedOnTheSecondPrompt),
+                         leaveName);
+
+TEST_F(ConsentJourney, BaseModeCountsTheStartAsAnswered) {
+  reachMenu();
+  ASSERT_TRUE(tapPicture("yszc_btn_cancel.png"));
+  ASSERT_TRUE(tapPicture("yszc_btn_second_base.png"));
+  EXPECT_TRUE(sawEvent("host isUserAgreeYszc false"));
+  EXPECT_EQ(settings().getInt("appUseTime_new", -1), 1);
+  restart();
+  reachMenu();
+  EXPECT_EQ(driver->findPicture("yszc_btn_ok.png"), nullptr);
+}
+
 TEST_F(ConsentJourney, DisagreeThenExitEndsTheAppAndTheNextStartAsksAgain) {
   reachMenu();
   ASSERT_TRUE(tapPicture("yszc_btn_cancel.png"));

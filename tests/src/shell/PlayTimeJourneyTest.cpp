@@ -49,6 +49,12 @@ TEST_F(PlayTimeJourney, TimeUpInTheBackgroundWaitsForTheReturn) {
   driver->foreground();
   driver->advance(0.1);
   EXPECT_TRUE(sawEvent(timeUp));
+  const double heard = now();
+  EXPECT_FALSE(engine->director().hasEnded()) << "the sound is heard before the end";
+  advanceTo(heard + 3.8);
+  EXPECT_FALSE(engine->director().hasEnded());
+  advanceTo(heard + 4.1);
+  EXPECT_TRUE(engine->director().hasEnded());
 }
 
 }  // namespace
