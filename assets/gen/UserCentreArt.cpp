@@ -36,7 +36,7 @@ void addUserCentreArt(Jobs& jobs) {
   }
   jobs.picture("my_btn_bg.png", 500, 150,
                [](Canvas& c) { glossyRounded(c.cr(), 4, 4, 492, 142, 60, kBlue.lighter(0.2)); });
-  const std::vector<std::pair<std::string, std::string>> titles = {{"comment_update_title.png", "更正反馈信息"},
+  const std::vector<std::pair<std::string, std::string>> titles = {{"comment_update_title.png", "更正个人信息"},
                                                                    {"comment_title.png", "意见反馈"},
                                                                    {"c_jubao_title.png", "投诉举报"},
                                                                    {"del_account_title.png", "删除个人信息"}};
