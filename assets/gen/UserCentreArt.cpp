@@ -36,7 +36,7 @@ void addUserCentreArt(Jobs& jobs) {
   }
   jobs.picture("my_btn_bg.png", 500, 150,
                [](Canvas& c) { glossyRounded(c.cr(), 4, 4, 492, 142, 60, kBlue.lighter(0.2)); });
-  const std::vector<std::pair<std::string, std::string>> titles = {{"comment_update_title.png", "更正反馈信息"},
+  const std::vector<std::pair<std::string, std::string>> titles = {{"comment_update_title.png", "更正个人信息"},
                                                                    {"comment_title.png", "意见反馈"},
                                                                    {"c_jubao_title.png", "投诉举报"},
                                                                    {"del_account_title.png", "删除个人信息"}};
@@ -63,7 +63,7 @@ void addUserCentreArt(Jobs& jobs) {
       {"comment_dialog_bg.png", "谢谢你的反馈！", kGreen},
       {"comment_update_dialog_bg.png", "已经提交，谢谢！", kOrange},
       {"c_jubao_dialog_bg.png", "举报已经提交！", kOrange},
-      {"del_account_dialog_bg.png", "信息已经删除", kRed},
+      {"del_account_dialog_bg.png", "删除请求正在发送", kRed},
       {"my_dialog_bg.png", "", kBlue}};
   for (const auto& [name, message, colour] : dialogs) {
     jobs.picture(name, 500, 300, [message, colour](Canvas& c) { dialog(c, colour, message); });

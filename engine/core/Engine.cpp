@@ -15,7 +15,7 @@ std::shared_ptr<Clock> makeClock(const EngineOptions& o) {
 }
 
 HttpSettings httpSettings(const AppConfig& config) {
-  return HttpSettings{config.caBundle(), config.connectTimeoutMs(), config.totalTimeoutMs()};
+  return HttpSettings{config.caBundle(), config.connectTimeoutMs(), config.totalTimeoutMs(), config.exitGraceMs()};
 }
 
 std::unique_ptr<UrlOpener> makeUrlOpener(const EngineOptions& o, EventLog& events) {

@@ -38,6 +38,15 @@ struct HeaderList {
 };
 
 void setTls(CURL* easy, const HttpSettings& settings) {
+  // Form bodies hold what people typed: they go over HTTPS or not at all, and a redirect is
+  // answered as a failure rather than followed (a redirect could resend the body elsewhere).
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  // On a reused connection that the server closes without answering, libcurl sends the request
+  // again by itself; a form must go out once, so every request has its own connection.
+  curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+  curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!settings.caBundle.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings.caBundle.c_str());

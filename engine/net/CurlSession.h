@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// One libcurl easy handle, kept for the worker's lifetime so that connections are reused.
-// Used by the HTTP client's worker thread only.
+// One libcurl easy handle, kept for the worker's lifetime. Each request has a connection of its
+// own. Used by the HTTP client's worker thread only.
 class CurlSession {
  public:
   CurlSession();

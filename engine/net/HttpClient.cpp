@@ -1,5 +1,7 @@
 #include "engine/net/HttpClient.h"
 
+#include <chrono>
+
 #include "engine/base/EventLog.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/net/CurlSession.h"
@@ -15,11 +17,12 @@ HttpClient::HttpClient(HttpSettings settings, EventLog& events, MainThreadQueue&
 
 HttpClient::~HttpClient() {
   {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     stopping_ = true;
+    waitForQueueToDrain(lock);
     jobs_.clear();
+    abort_ = true;
   }
-  abort_ = true;
   wake_.notify_all();
   if (worker_.joinable()) worker_.join();
   // Responses already handed to the main queue find the table gone and do nothing.
@@ -39,12 +42,21 @@ void HttpClient::post(HttpRequest request) {
   if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
 }
 
+void HttpClient::waitForQueueToDrain(std::unique_lock<std::mutex>& lock) {
+  if (!worker_.joinable() || settings_.exitGraceMs <= 0) return;
+  wake_.notify_all();
+  idle_.wait_for(lock, std::chrono::milliseconds(settings_.exitGraceMs), [this] { return jobs_.empty() && !busy_; });
+}
+
 bool HttpClient::nextJob(Job& job) {
   std::unique_lock lock(mutex_);
+  busy_ = false;
+  idle_.notify_all();
   wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-  if (stopping_) return false;
+  if (abort_ || jobs_.empty()) return false;
   job = std::move(jobs_.front());
   jobs_.pop_front();
+  busy_ = true;
   return true;
 }
 

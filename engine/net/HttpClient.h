@@ -27,7 +27,9 @@ struct HttpResponse {
   std::string error;
   bool timedOut = false;
 
-  bool succeeded() const { return error.empty(); }
+  // The service took the request: an answer with a status of 200..299. A transport error, a
+  // time-out, a redirect (never followed) or any other status is a failure.
+  bool succeeded() const { return error.empty() && status >= 200 && status <= 299; }
 };
 
 using HttpCallback = std::function<void(const HttpResponse&)>;
@@ -46,10 +48,13 @@ struct HttpSettings {
   std::string caBundle;
   long connectTimeoutMs = 10000;
   long totalTimeoutMs = 30000;
+  // How long the end of the client waits for what is queued or in flight before aborting it.
+  long exitGraceMs = 5000;
 };
 
-// Sends requests one after another on a single worker thread through libcurl, with the peer's
-// certificate and host name always verified, and hands each response back to the main thread.
+// Sends requests one after another on a single worker thread through libcurl, over HTTPS only
+// (no other protocol, no redirect followed), with the peer's certificate and host name always
+// verified, and hands each response back to the main thread.
 //
 // A screen may be gone by the time its response arrives. Give the request a callback that holds
 // only a WeakRef to the screen, which bindTo() builds:
@@ -57,8 +62,10 @@ struct HttpSettings {
 // The handler then runs only while the screen lives. Never capture a raw `this` or a RefPtr that
 // would keep the screen alive from the worker's side.
 //
-// Destroying the client aborts the request in flight (within about a second, whatever the
-// time-outs) and drops those still waiting; their callbacks never run.
+// Destroying the client (the end of the app) first gives what is queued or in flight up to
+// exitGraceMs to be sent, so a request made just before the end still leaves; then it aborts
+// the request in flight (within about a second, whatever the time-outs) and drops those still
+// waiting. Callbacks never run after the destruction has begun.
 class HttpClient {
  public:
   HttpClient(HttpSettings settings, EventLog& events, MainThreadQueue& mainQueue);
@@ -90,6 +97,7 @@ class HttpClient {
 
   void run();
   bool nextJob(Job& job);
+  void waitForQueueToDrain(std::unique_lock<std::mutex>& lock);
 
   HttpSettings settings_;
   EventLog& events_;
@@ -100,8 +108,10 @@ class HttpClient {
 
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
   std::deque<Job> jobs_;
   bool stopping_ = false;
+  bool busy_ = false;
   std::atomic<bool> abort_{false};
   std::thread worker_;
 };

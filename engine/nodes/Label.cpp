@@ -1,5 +1,7 @@
 #include "engine/nodes/Label.h"
 
+#include <algorithm>
+
 #include "engine/base/TextEscapes.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
@@ -47,7 +49,7 @@ void Label::setAlignment(TextHAlignment hAlign, TextVAlignment vAlign) {
 }
 
 void Label::refresh() {
-  texture_ = nullptr;
+  tiles_.clear();
   if (!font_) {
     setContentSize({});
     return;
@@ -55,21 +57,43 @@ void Label::refresh() {
   Size size;
   Image image = renderText(*font_, text_, style_, size);
   ++renderCount_;
-  texture_ = Texture::create(std::move(image));
+  if (image.width() <= maxTileSize && image.height() <= maxTileSize) {
+    if (RefPtr<Texture> whole = Texture::create(std::move(image))) tiles_.push_back({whole, 0, 0});
+  } else {
+    cutIntoTiles(image);
+  }
   setContentSize(size);
 }
 
+void Label::cutIntoTiles(const Image& image) {
+  for (int y = 0; y < image.height(); y += maxTileSize) {
+    for (int x = 0; x < image.width(); x += maxTileSize) {
+      const int w = std::min(maxTileSize, image.width() - x);
+      const int h = std::min(maxTileSize, image.height() - y);
+      Image part(w, h);
+      for (int row = 0; row < h; ++row) {
+        const uint8_t* from = image.data() + (static_cast<size_t>(y + row) * image.width() + x) * 4;
+        std::copy_n(from, static_cast<size_t>(w) * 4, part.data() + static_cast<size_t>(row) * w * 4);
+      }
+      if (RefPtr<Texture> tile = Texture::create(std::move(part))) tiles_.push_back({tile, x, y});
+    }
+  }
+}
+
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWindow, uint8_t opacity) {
-  if (!texture_) return;
   const Color3B c = color();
-  Quad q;
-  q.texture = texture_.get();
-  q.dest = {0, 0, static_cast<float>(texture_->pixelsWide()), static_cast<float>(texture_->pixelsHigh())};
   // The picture's top sits at the top of the content box.
-  q.dest.origin.y = contentSize().height - q.dest.size.height;
-  q.toWindow = nodeToWindow;
-  q.color = {c.r, c.g, c.b, opacity};
-  renderer.drawQuad(q);
+  const float top = contentSize().height;
+  for (const Tile& tile : tiles_) {
+    Quad q;
+    q.texture = tile.texture.get();
+    const float w = static_cast<float>(tile.texture->pixelsWide());
+    const float h = static_cast<float>(tile.texture->pixelsHigh());
+    q.dest = {static_cast<float>(tile.x), top - static_cast<float>(tile.y) - h, w, h};
+    q.toWindow = nodeToWindow;
+    q.color = {c.r, c.g, c.b, opacity};
+    renderer.drawQuad(q);
+  }
 }
 
 std::string Label::describe() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Font.h"
 #include "engine/render/TextLayout.h"
@@ -12,7 +13,9 @@ namespace engine {
 
 // Text as a node. The text is set in white and tinted with the node's colour when drawn, so a
 // colour change costs nothing; the picture is made again only when the text, the font or the
-// layout changes. Its content size is the text's size, or the box when one is given.
+// layout changes. Its content size is the text's size, or the box when one is given. A long
+// text's picture is cut into tiles no larger than any renderer takes, so a line wider than the
+// largest texture still draws what is visible.
 class Label : public Node {
  public:
   // A system font family by name (fontconfig), falling back to a Chinese-capable face.
@@ -36,8 +39,12 @@ class Label : public Node {
   void setAlignment(TextHAlignment hAlign, TextVAlignment vAlign);
   void setHorizontalAlignment(TextHAlignment hAlign) { setAlignment(hAlign, style_.vAlign); }
   void setVerticalAlignment(TextVAlignment vAlign) { setAlignment(style_.hAlign, vAlign); }
-  // Null for an empty text or a missing font.
-  Texture* texture() const { return texture_.get(); }
+  // The largest side of one tile of the picture, in pixels.
+  static constexpr int maxTileSize = 2048;
+
+  // The picture's first tile (all of it when it fits one); null for an empty text or a missing font.
+  Texture* texture() const { return tiles_.empty() ? nullptr : tiles_.front().texture.get(); }
+  int tileCount() const { return static_cast<int>(tiles_.size()); }
   // How many times the text has been set into a picture (each change of text or layout once).
   int renderCount() const { return renderCount_; }
 
@@ -53,7 +60,15 @@ class Label : public Node {
   std::shared_ptr<Font> font_;
   std::string text_;
   TextStyle style_;
-  RefPtr<Texture> texture_;
+  struct Tile {
+    RefPtr<Texture> texture;
+    // The tile's top-left corner in the whole picture, in pixels from its top-left.
+    int x = 0;
+    int y = 0;
+  };
+  void cutIntoTiles(const Image& image);
+
+  std::vector<Tile> tiles_;
   int renderCount_ = 0;
 };
 

@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-enum class Shape { Host, FileName, Path, Millis };
+enum class Shape { Host, FileName, Path, Millis, GraceMillis };
 
 struct Setting {
   const char* key;
@@ -24,6 +24,7 @@ constexpr Setting settings[] = {
     {"ca_bundle", "", Shape::Path},
     {"http_connect_timeout_ms", "10000", Shape::Millis},
     {"http_total_timeout_ms", "30000", Shape::Millis},
+    {"http_exit_grace_ms", "5000", Shape::GraceMillis},
 };
 
 constexpr long maxMillis = 86400000;
@@ -55,11 +56,13 @@ std::string checkValue(Shape shape, const std::string& value) {
     case Shape::Path:
       if (value.find('\0') != std::string::npos) return "is not a path";
       return {};
-    case Shape::Millis: {
+    case Shape::Millis:
+    case Shape::GraceMillis: {
       if (value.empty() || value.size() > 9 || value.find_first_not_of("0123456789") != std::string::npos)
         return "is not a number of milliseconds";
       const long ms = std::stol(value);
-      if (ms < 1 || ms > maxMillis) return "is out of range (1..86400000 ms)";
+      const long least = shape == Shape::GraceMillis ? 0 : 1;
+      if (ms < least || ms > maxMillis) return "is out of range (" + std::to_string(least) + "..86400000 ms)";
       return {};
     }
   }
@@ -131,6 +134,10 @@ long AppConfig::connectTimeoutMs() const {
 
 long AppConfig::totalTimeoutMs() const {
   return std::stol(values_.at("http_total_timeout_ms"));
+}
+
+long AppConfig::exitGraceMs() const {
+  return std::stol(values_.at("http_exit_grace_ms"));
 }
 
 }  // namespace engine

@@ -24,6 +24,7 @@ namespace engine {
 //   ca_bundle =                            # PEM file of trusted CAs; empty: the system's
 //   http_connect_timeout_ms = 10000        # connection set-up limit, milliseconds (1..86400000)
 //   http_total_timeout_ms = 30000          # whole-request limit, milliseconds (1..86400000)
+//   http_exit_grace_ms = 5000              # at the end, time left to what is queued (0..86400000)
 //
 // (The comments after the values above only explain them; in a real file a comment needs a line
 // of its own, since a value runs to the end of its line.)
@@ -53,6 +54,7 @@ class AppConfig {
   const std::string& caBundle() const { return values_.at("ca_bundle"); }
   long connectTimeoutMs() const;
   long totalTimeoutMs() const;
+  long exitGraceMs() const;
 
   const std::map<std::string, std::string>& values() const { return values_; }
 

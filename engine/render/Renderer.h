@@ -48,6 +48,8 @@ class Renderer {
   // "opengl", "software", ...
   virtual std::string backendName() const = 0;
   virtual Size frameSize() const = 0;
+  // The largest side of a texture this renderer takes, in pixels; 0 when it sets no limit.
+  virtual int maxTextureSize() const { return 0; }
 
   // The frame: begin clears the window to `clear`; end shows it (in a window) and runs the work
   // queued for after drawing.

@@ -51,4 +51,18 @@ std::string moveDatabaseAside(const std::string& path) {
   return fs::path(aside).filename().string();
 }
 
+bool removeDatabaseCopiesAside(const std::string& path) {
+  std::error_code ec;
+  const fs::path store(path);
+  const std::string asidePrefix = store.filename().string() + ".broken-";
+  const fs::path folder = store.has_parent_path() ? store.parent_path() : fs::path(".");
+  bool ok = true;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().filename().string().rfind(asidePrefix, 0) != 0) continue;
+    std::error_code removeError;
+    if (!fs::remove(it->path(), removeError)) ok = false;
+  }
+  return ok && !ec;
+}
+
 }  // namespace engine

@@ -25,4 +25,8 @@ DatabaseVerdict checkIntegrity(sqlite3* db);
 // first N that is free) and gives the new name's last part.
 std::string moveDatabaseAside(const std::string& path);
 
+// Removes every copy moveDatabaseAside made of the file (with their log and index files); false
+// when one of them could not be removed.
+bool removeDatabaseCopiesAside(const std::string& path);
+
 }  // namespace engine

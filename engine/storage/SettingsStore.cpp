@@ -122,8 +122,9 @@ bool SettingsStore::openFile(bool& notOurs) {
   sqlite3_busy_timeout(db_, 2000);
   const Verdict verdict = checkSchema(db_);
   // FULL syncs the log at every commit: a returned write survives a power cut, not only a kill.
+  // secure_delete zeroes what a write frees, so an overwritten text leaves no trace in the pages.
   if (verdict != Verdict::Ready ||
-      sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      sqlite3_exec(db_, "PRAGMA synchronous=FULL; PRAGMA secure_delete=ON", nullptr, nullptr, nullptr) != SQLITE_OK) {
     notOurs = verdict == Verdict::MoveAside;
     close();
     return false;
@@ -194,6 +195,20 @@ std::string SettingsStore::getText(const std::string& key, const std::string& de
   s.bind(1, key);
   if (s.step() != SQLITE_ROW) return defaultValue;
   return s.text(0);
+}
+
+bool SettingsStore::scrub() {
+  std::lock_guard lock(mutex_);
+  bool ok = true;
+  if (persistent_) {
+    // TRUNCATE leaves the log empty on disk, so the page images it held before are gone too.
+    int logFrames = -1, copied = -1;
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &copied);
+    ok = rc == SQLITE_OK;
+  }
+  if (!removeDatabaseCopiesAside(path_)) ok = false;
+  if (!ok) events_.add("settings scrub failed");
+  return ok;
 }
 
 std::vector<SettingsStore::Entry> SettingsStore::entries() const {

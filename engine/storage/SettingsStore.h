@@ -38,6 +38,11 @@ class SettingsStore {
   bool setBool(const std::string& key, bool value);
   bool setText(const std::string& key, const std::string& value);
 
+  // Leaves no copy of overwritten or deleted values on the device: folds the write-ahead log into
+  // the store and empties it (freed space is always zeroed), and removes the copies of the store
+  // that were moved aside as damaged. False (with an event line) when part of it failed.
+  bool scrub();
+
   // Every entry, sorted by key.
   std::vector<Entry> entries() const;
 

@@ -16,6 +16,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Layout.h"
+#include "usercentre/Hubs.h"
+#include "usercentre/ReportForms.h"
 
 using namespace engine;
 
@@ -145,13 +147,14 @@ bool MenuSence::touchMainButtons(Vec2 p) {
     showParentGateDialog(1);
     return true;
   }
-  // The user centre and the report form are not part of this build: the buttons only click.
   if (hits(userCentreButton, p)) {
     playClick(false);
+    replaceSence(MySence::createScene());
     return true;
   }
   if (hits(reportButton, p)) {
     playClick(true);
+    replaceSence(JubaoSence::createScene());
     return true;
   }
   if (hits(filingPlate, p)) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "shell/MenuSence.h"
+#include "usercentre/FangChenMiSetSence.h"
 
 using namespace engine;
 
@@ -140,6 +141,8 @@ void MenuSence::showResultCallback(Node* node) {
     return;
   }
   parentGatePanel->setVisible(false);
-  // The play-time settings screen is not part of this build: the first purpose ends here.
-  if (gatePurpose == 2) gotoGateSenceAndStartFCM();
+  if (gatePurpose == 1)
+    replaceSence(FangChenMiSetSence::createScene());
+  else if (gatePurpose == 2)
+    gotoGateSenceAndStartFCM();
 }

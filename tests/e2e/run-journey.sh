@@ -4,6 +4,8 @@
 # With "relative", every path the program is given is relative to the folder it runs in, and the
 # journey is read from a file rather than from standard input.
 set -uo pipefail
+# A journey that talks to the web service runs beside a local stand-in for it.
+if grep -q '^#web-service' "$3"; then exec python3 "$(dirname "$0")/support/web_service_journey.py" "$@"; fi
 tintaroo=$(realpath "$1") assets=$(realpath "$2") journey=$(realpath "$3")
 name=$(basename "$journey" .script)
 work=$(mktemp -d "${TMPDIR:-/tmp}/tintaroo-e2e-$name.XXXXXX")

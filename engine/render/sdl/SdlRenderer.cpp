@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -81,6 +82,13 @@ std::string SdlRenderer::backendName() const {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(device_->renderer, &info) != 0) return "unknown";
   return info.name;
+}
+
+int SdlRenderer::maxTextureSize() const {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(device_->renderer, &info) != 0) return 0;
+  if (info.max_texture_width <= 0 || info.max_texture_height <= 0) return 0;
+  return std::min(info.max_texture_width, info.max_texture_height);
 }
 
 Size SdlRenderer::frameSize() const {

@@ -29,6 +29,7 @@ class SdlRenderer final : public Renderer {
 
   std::string backendName() const override;
   Size frameSize() const override;
+  int maxTextureSize() const override;
   void beginFrame(Color4B clear) override;
   void endFrame() override;
   void drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, BlendMode blend) override;

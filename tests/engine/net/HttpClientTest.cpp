@@ -224,3 +224,81 @@ TEST_F(HttpClientTest, ResponseForAScreenThatIsGoneIsDroppedAndALiveScreenGetsIt
 }
 
 }  // namespace
+
+namespace {
+
+struct JudgedCase {
+  const char* name;
+  const char* status;
+  const char* headers;
+  bool succeeded;
+};
+
+void PrintTo(const JudgedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class HttpClientJudgementTest : public HttpClientTest, public testing::WithParamInterface<JudgedCase> {};
+
+TEST_P(HttpClientJudgementTest, OnlyATwoHundredStatusIsASuccessAndARedirectIsNotFollowed) {
+  const JudgedCase& c = GetParam();
+  tls_test::HttpsServer server(server_.certFile, server_.keyFile, "answer", c.status, c.headers);
+  HttpClient client(trusting(), events_, queue_);
+  auto response = postAndWait(client, {server.url("/app/addComment.php"), "comment=a", {}, {}});
+  ASSERT_TRUE(response.has_value());
+  EXPECT_EQ(response->succeeded(), c.succeeded) << response->status << " " << response->error;
+  EXPECT_EQ(server.received().size(), 1u) << "the body went out once, to the service only";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, HttpClientJudgementTest,
+    testing::Values(JudgedCase{"Ok", "200 OK", "", true}, JudgedCase{"NoContent", "204 No Content", "", true},
+                    JudgedCase{"ServerError", "500 Internal Server Error", "", false},
+                    JudgedCase{"NotFound", "404 Not Found", "", false},
+                    JudgedCase{"RedirectToPlainHttp", "302 Found", "Location: http://127.0.0.1:9/stolen\r\n", false},
+                    JudgedCase{"RedirectToHttps", "307 Temporary Redirect", "Location: https://127.0.0.1:9/x\r\n",
+                               false}),
+    [](const testing::TestParamInfo<JudgedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HttpClientTest, OnlyHttpsIsSpokenSoAPlainAddressSendsNothing) {
+  HttpClient client(trusting(), events_, queue_);
+  for (const char* address : {"http://127.0.0.1:9/app/addComment.php", "ftp://127.0.0.1:9/x", "file:///etc/hostname"}) {
+    auto response = postAndWait(client, {address, "secret=1", {}, {}});
+    ASSERT_TRUE(response.has_value()) << address;
+    EXPECT_FALSE(response->succeeded()) << address;
+    EXPECT_FALSE(response->timedOut) << address;
+    EXPECT_TRUE(response->body.empty()) << address;
+  }
+}
+
+TEST_F(HttpClientTest, RequestsPostedJustBeforeTheEndStillLeaveWithinTheGrace) {
+  tls_test::HttpsServer server(server_.certFile, server_.keyFile);
+  bool called = false;
+  {
+    HttpClient client(trusting(), events_, queue_);
+    for (int i = 0; i < 3; ++i)
+      client.post({server.url("/app/delAccount.php"), "n=" + std::to_string(i), {}, [&](const HttpResponse&) {
+                     called = true;
+                   }});
+  }
+  queue_.runPending();
+  std::vector<std::string> bodies;
+  for (const auto& request : server.received()) bodies.push_back(request.body);
+  EXPECT_EQ(bodies, (std::vector<std::string>{"n=0", "n=1", "n=2"}));
+  EXPECT_FALSE(called) << "no callback runs once the end has begun";
+}
+
+TEST_F(HttpClientTest, WithoutGraceTheEndDropsWhatIsQueued) {
+  tls_test::SilentServer silent;
+  tls_test::HttpsServer server(server_.certFile, server_.keyFile);
+  HttpSettings settings = trusting(120000);
+  settings.exitGraceMs = 0;
+  {
+    HttpClient client(settings, events_, queue_);
+    client.post({silent.url("/slow"), "a=1", {}, {}});
+    client.post({server.url("/queued"), "b=2", {}, {}});
+  }
+  EXPECT_TRUE(server.received().empty());
+}
+
+}  // namespace

@@ -86,8 +86,9 @@ std::string ReceivedRequest::header(const std::string& name) const {
   return "";
 }
 
-HttpsServer::HttpsServer(const std::string& certFile, const std::string& keyFile, std::string reply)
-    : reply_(std::move(reply)) {
+HttpsServer::HttpsServer(const std::string& certFile, const std::string& keyFile, std::string reply, std::string status,
+                         std::string extraHeaders)
+    : reply_(std::move(reply)), status_(std::move(status)), extraHeaders_(std::move(extraHeaders)) {
   // A client that hangs up early must not end the test program with SIGPIPE.
   signal(SIGPIPE, SIG_IGN);
   SSL_CTX* context = SSL_CTX_new(TLS_server_method());
@@ -151,9 +152,9 @@ void HttpsServer::serveOne(int fd) {
       std::lock_guard lock(mutex_);
       received_.push_back(request);
     }
-    std::string answer =
-        "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(reply_.size()) +
-        "\r\nConnection: close\r\n\r\n" + reply_;
+    std::string answer = "HTTP/1.1 " + status_ +
+                         "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(reply_.size()) + "\r\n" +
+                         extraHeaders_ + "Connection: close\r\n\r\n" + reply_;
     SSL_write(ssl, answer.data(), static_cast<int>(answer.size()));
     SSL_shutdown(ssl);
   }

@@ -18,10 +18,12 @@ struct ReceivedRequest {
 };
 
 // A small HTTPS server on 127.0.0.1 (a free port) that serves one connection at a time, records
-// every request it reads and answers each with 200 and a fixed body, then closes.
+// every request it reads and answers each with a fixed status ("200 OK" unless told), extra
+// header lines ("Name: value\r\n" each) and body, then closes.
 class HttpsServer {
  public:
-  HttpsServer(const std::string& certFile, const std::string& keyFile, std::string reply = "ok");
+  HttpsServer(const std::string& certFile, const std::string& keyFile, std::string reply = "ok",
+              std::string status = "200 OK", std::string extraHeaders = "");
   ~HttpsServer();
   HttpsServer(const HttpsServer&) = delete;
   HttpsServer& operator=(const HttpsServer&) = delete;
@@ -40,6 +42,8 @@ class HttpsServer {
   int listener_ = -1;
   int port_ = 0;
   std::string reply_;
+  std::string status_;
+  std::string extraHeaders_;
   std::atomic<bool> stop_{false};
   std::atomic<int> abandoned_{0};
   mutable std::mutex mutex_;

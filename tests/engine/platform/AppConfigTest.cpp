@@ -21,6 +21,7 @@ TEST(AppConfig, DefaultsNameReservedHostsAndTheSystemCertificates) {
   EXPECT_FALSE(config.sdkListPage().empty());
   EXPECT_GT(config.connectTimeoutMs(), 0);
   EXPECT_GE(config.totalTimeoutMs(), config.connectTimeoutMs());
+  EXPECT_EQ(config.exitGraceMs(), 5000);
 }
 
 TEST(AppConfig, ReadsKeyValueLinesWithCommentsAndBlanks) {
@@ -77,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"timeoutNegative", "http_total_timeout_ms = -5", "not a number"},
                       BadLine{"timeoutZero", "http_connect_timeout_ms = 0", "out of range"},
                       BadLine{"timeoutHuge", "http_connect_timeout_ms = 999999999", "out of range"},
-                      BadLine{"timeoutFraction", "http_connect_timeout_ms = 1.5", "not a number"}),
+                      BadLine{"timeoutFraction", "http_connect_timeout_ms = 1.5", "not a number"},
+                      BadLine{"graceNegative", "http_exit_grace_ms = -1", "not a number"},
+                      BadLine{"graceHuge", "http_exit_grace_ms = 999999999", "out of range"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AppConfig, OverridesReplaceSingleValuesAndRejectUnknownKeys) {
@@ -86,6 +89,9 @@ TEST(AppConfig, OverridesReplaceSingleValuesAndRejectUnknownKeys) {
   EXPECT_TRUE(config.set("http_total_timeout_ms", "400"));
   EXPECT_EQ(config.webHost(), "localhost:4443");
   EXPECT_EQ(config.totalTimeoutMs(), 400);
+  // No grace at all is a choice; a time-out of zero is not.
+  EXPECT_TRUE(config.set("http_exit_grace_ms", "0"));
+  EXPECT_EQ(config.exitGraceMs(), 0);
   AppConfig::Result unknown = config.setAssignment("colour=red");
   EXPECT_FALSE(unknown);
   EXPECT_EQ(unknown.message, "unknown key colour");

@@ -216,3 +216,48 @@ TEST_F(SettingsStoreTest, LeavesAFolderInItsPlaceAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every file of the folder whose bytes hold `needle`.
+std::vector<std::string> filesHolding(const fs::path& folder, const std::string& needle) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (entry.is_regular_file() && readBytes(entry.path().string()).find(needle) != std::string::npos)
+      found.push_back(entry.path().filename().string());
+  return found;
+}
+
+// The store is used the way the deletion screen uses it: texts written earlier (some already
+// folded into the main file by an earlier run, some only in the log), then cleared and scrubbed.
+TEST_F(SettingsStoreTest, ScrubLeavesNoCopyOfClearedTextsInAnyFile) {
+  {
+    SettingsStore earlier(file(), events);
+    ASSERT_TRUE(earlier.setText("user_comment", "old-feedback-in-the-main-file"));
+  }
+  SettingsStore store(file(), events);
+  ASSERT_TRUE(store.setText("user_jubao_content", "old-report-only-in-the-log"));
+  ASSERT_TRUE(store.setText("user_comment", "a-second-feedback-in-the-log"));
+  ASSERT_FALSE(filesHolding(dir.path(), "old-feedback-in-the-main-file").empty());
+  for (const char* key : {"user_comment", "user_jubao_content"}) ASSERT_TRUE(store.setText(key, ""));
+  EXPECT_TRUE(store.scrub());
+  for (const char* old :
+       {"old-feedback-in-the-main-file", "old-report-only-in-the-log", "a-second-feedback-in-the-log"})
+    EXPECT_EQ(filesHolding(dir.path(), old), std::vector<std::string>{}) << old;
+  EXPECT_EQ(store.getText("user_comment", "none"), "");
+  ASSERT_TRUE(store.setText("user_comment", "written after"));
+  EXPECT_EQ(SettingsStore(file(), events).getText("user_comment", ""), "written after");
+}
+
+TEST_F(SettingsStoreTest, ScrubRemovesTheCopiesMovedAsideButNothingElse) {
+  writeBytes(file(), "not a database, holding secret-text");
+  SettingsStore store(file(), events);
+  ASSERT_TRUE(fs::exists(file() + ".broken-1"));
+  writeBytes(dir / "user_record.db3", "a record");
+  EXPECT_TRUE(store.scrub());
+  EXPECT_FALSE(fs::exists(file() + ".broken-1"));
+  EXPECT_TRUE(fs::exists(dir / "user_record.db3"));
+  EXPECT_EQ(filesHolding(dir.path(), "secret-text"), std::vector<std::string>{});
+}
+
+}  // namespace
