@@ -105,12 +105,7 @@ ui::Button* FormSence::addButton(const FormButtonLook& look, int tag) {
 
 // Added after every other node, so that it draws above them.
 void FormSence::initDialog() {
-  RefPtr<ui::Layout> panel = ui::Layout::create();
-  panel->setContentSize({800, 480});
-  panel->setAnchorPoint({0.5f, 0.5f});
-  placeAt(panel.get(), 50, 50);
-  designScale(panel.get(), 1);
-  panel->setVisible(false);
+  ui::Layout* panel = addDialogPanel();
 
   RefPtr<Sprite> shade = Sprite::create("resultbg.png");
   shade->setPosition({400, 240});
@@ -140,9 +135,7 @@ void FormSence::initDialog() {
   notice->setVisible(false);
   panel->addChild(notice.get());
   failureNotice = notice.get();
-
-  addChild(panel.get());
-  dialog = panel.get();
+  dialog = panel;
 }
 
 bool FormSence::isDialogShown() const {

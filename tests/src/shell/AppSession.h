@@ -73,3 +73,15 @@ class AppSession : public ::testing::Test {
   std::unique_ptr<engine::Engine> engine;
   std::unique_ptr<engine::Driver> driver;
 };
+
+// The app on a start after the consent was answered: the menu shows with nothing in front of it.
+class AppPastConsent : public AppSession {
+ protected:
+  void SetUp() override {
+    AppSession::SetUp();
+    if (IsSkipped()) return;
+    settings().setInt("appUseTime_new", 1);
+    restart();
+    reachMenu();
+  }
+};

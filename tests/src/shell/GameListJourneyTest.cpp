@@ -4,15 +4,8 @@
 
 namespace {
 
-class GameListJourney : public AppSession {
+class GameListJourney : public AppPastConsent {
  protected:
-  void SetUp() override {
-    AppSession::SetUp();
-    if (IsSkipped()) return;
-    settings().setInt("appUseTime_new", 1);
-    restart();
-    reachMenu();
-  }
   void enterList() {
     ASSERT_TRUE(tapPicture("btn_start1.png"));
     ASSERT_TRUE(driver->waitScene("GateSence", 3));

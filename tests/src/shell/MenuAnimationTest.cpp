@@ -2,15 +2,8 @@
 
 namespace {
 
-class MenuAnimation : public AppSession {
+class MenuAnimation : public AppPastConsent {
  protected:
-  void SetUp() override {
-    AppSession::SetUp();
-    if (IsSkipped()) return;
-    settings().setInt("appUseTime_new", 1);
-    restart();
-    reachMenu();
-  }
   float letterScale(int i) const { return driver->findPicture("title_" + std::to_string(i) + ".png")->scaleX(); }
   size_t stars() const {
     return driver->findAll([](engine::Node* n) { return n->describe().rfind("picture=star_ani", 0) == 0; }).size();

@@ -10,16 +10,8 @@
 #include "usercentre/FormSence.h"
 
 // The app past its consent, with a user-centre screen opened straight from the menu.
-class UserCentreFixture : public AppSession {
+class UserCentreFixture : public AppPastConsent {
  protected:
-  void SetUp() override {
-    AppSession::SetUp();
-    if (IsSkipped()) return;
-    settings().setInt("appUseTime_new", 1);
-    restart();
-    reachMenu();
-  }
-
   // Replaces the menu with `scene` and waits for the screen called `name`.
   void open(const engine::RefPtr<engine::Scene>& scene, const std::string& name) {
     engine->director().replaceScene(scene);
