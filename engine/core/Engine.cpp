@@ -46,7 +46,12 @@ Engine::Engine(const EngineOptions& options)
       host_(makeHostBridge(options, events_)),
       previous_(installed) {
   runtime_.windowSize = options.windowSize;
+  director_.setOnSceneGone([this] { textures_->releaseUnused(); });
   installed = this;
+}
+
+void Engine::releaseMemory() {
+  textures_->releaseUnused();
 }
 
 Engine::~Engine() {

@@ -46,13 +46,14 @@ void TextureCache::reportMissing(const std::string& name) {
   if (reported_.insert(name).second) events_.add("missing picture " + name);
 }
 
-Texture* TextureCache::insert(const std::string& name, Image image, int64_t stamp) {
+Texture* TextureCache::insert(const std::string& name, Image image, int64_t stamp, bool releasable) {
   RefPtr<Texture> t = Texture::create(std::move(image));
   if (!t) return nullptr;
   t->setKey(name);
   Entry& e = textures_[name];
   e.texture = t;
   e.stamp = stamp;
+  e.releasable = releasable;
   return t.get();
 }
 
@@ -72,7 +73,13 @@ Texture* TextureCache::load(const std::string& name) {
     reportMissing(name);
     return nullptr;
   }
-  return insert(name, std::move(image), stampOf(path));
+  return insert(name, std::move(image), stampOf(path), true);
+}
+
+Texture* TextureCache::preload(const std::string& name) {
+  Texture* t = load(name);
+  if (t) textures_[name].releasable = false;
+  return t;
 }
 
 void TextureCache::loadAsync(const std::string& name, LoadCallback callback) {
@@ -123,7 +130,7 @@ void TextureCache::loadAsync(const std::string& name, LoadCallback callback) {
 
 void TextureCache::complete(const std::string& name, Image image, int64_t stamp) {
   RefPtr<Texture> texture(find(name));
-  if (!texture && !image.empty()) texture = insert(name, std::move(image), stamp);
+  if (!texture && !image.empty()) texture = insert(name, std::move(image), stamp, false);
   if (!texture) reportMissing(name);
   auto it = pending_.find(name);
   if (it == pending_.end()) return;
@@ -139,7 +146,7 @@ Texture* TextureCache::find(const std::string& key) const {
 }
 
 Texture* TextureCache::addImage(Image image, const std::string& key) {
-  return insert(key, std::move(image), 0);
+  return insert(key, std::move(image), 0, false);
 }
 
 void TextureCache::remove(const std::string& key) {
@@ -152,6 +159,18 @@ void TextureCache::remove(const Texture* texture) {
 
 void TextureCache::removeAll() {
   textures_.clear();
+}
+
+size_t TextureCache::releaseUnused() {
+  return std::erase_if(textures_,
+                       [](const auto& kv) { return kv.second.releasable && kv.second.texture->referenceCount() == 1; });
+}
+
+size_t TextureCache::byteSize() const {
+  size_t bytes = 0;
+  for (const auto& [name, e] : textures_)
+    bytes += static_cast<size_t>(e.texture->pixelsWide()) * static_cast<size_t>(e.texture->pixelsHigh()) * 4;
+  return bytes;
 }
 
 }  // namespace engine
