@@ -57,8 +57,9 @@ bool RenderTexture::saveToFile(const std::string& name, SaveCallback callback) {
   Files* files = &e.files();
   e.renderer().enqueue([self, path, files, callback = std::move(callback)] {
     const std::string png = encodePng(self->readPixels());
-    if (png.empty() || !files->writeFile(path, png)) log(LogPriority::Warn, "render", "a canvas could not be saved");
-    if (callback) callback(self.get(), path);
+    const bool written = !png.empty() && files->writeFile(path, png);
+    if (!written) log(LogPriority::Warn, "render", "a canvas could not be saved");
+    if (callback) callback(self.get(), path, written);
   });
   return true;
 }

@@ -16,7 +16,8 @@ class Renderer;
 // canvas pixels (origin bottom-left), whether or not they are in a scene.
 class RenderTexture : public Node {
  public:
-  using SaveCallback = std::function<void(RenderTexture*, const std::string& fullPath)>;
+  // `written` is false when the file could not be written; then nothing is left at the path.
+  using SaveCallback = std::function<void(RenderTexture*, const std::string& fullPath, bool written)>;
 
   // Null when the renderer cannot make a canvas of that size.
   static RefPtr<RenderTexture> create(int width, int height);
@@ -28,8 +29,9 @@ class RenderTexture : public Node {
   void clear(Color4B color);
   // Queues a PNG save (with alpha, right side up) into the writable directory under `name`; it is
   // written when the renderer next carries out its queued work (Renderer::renderNow, or the end of
-  // the frame), then the callback runs with the full path. The file is written under a temporary
-  // name, flushed and renamed. A name that leads outside the writable directory is refused (false).
+  // the frame), then the callback runs with the full path. The file is written as Files::writeFile
+  // writes (whole or not at all, never through a link). A name that leads outside the writable
+  // directory is refused (false).
   bool saveToFile(const std::string& name, SaveCallback callback);
 
   // The canvas as straight-alpha pixels, rows from the top.

@@ -1,8 +1,11 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +29,55 @@ bool isRegularFile(const fs::path& p) {
   return fs::is_regular_file(p, ec);
 }
 
+constexpr const char* kTemporarySuffix = ".part";
+
+bool isTemporaryName(const std::string& name) {
+  const std::string suffix = kTemporarySuffix;
+  return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Only a file (or a link, which the rename replaces without following it) may be replaced; a
+// device, a pipe or a folder at the target is left as it is.
+bool replaceable(const std::string& target) {
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) != 0) return errno == ENOENT;
+  return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
+}
+
+// A temporary beside the target that this call alone has made: O_EXCL refuses every name that
+// exists already, a planted link included, so nothing is ever written through one. Its name is
+// the target's with the process and a counter, so writers never share one.
+int createTemporary(const std::string& target, std::string& temp) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = target + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + kTemporarySuffix;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+bool writeAll(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// The rename is on disk only once the folder that holds the name is.
+void syncFolder(const std::string& target) {
+  std::string folder = fs::path(target).parent_path().string();
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 Files::Files(std::vector<std::string> assetRoots, std::string writableDir, EventLog& events)
@@ -34,6 +86,18 @@ Files::Files(std::vector<std::string> assetRoots, std::string writableDir, Event
   fs::create_directories(writableDir, ec);
   fs::path canonical = fs::weakly_canonical(fs::absolute(writableDir, ec), ec);
   writable_ = withSlash(canonical.empty() ? writableDir : canonical.string());
+  removeStaleTemporaries();
+}
+
+// A write that was cut short (the app killed or the power gone) leaves its temporary behind;
+// no write of this run has started yet, so every one found belongs to an earlier run.
+void Files::removeStaleTemporaries() const {
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(writable_, ec)) {
+    const fs::file_status status = entry.symlink_status(ec);
+    if (ec || !isTemporaryName(entry.path().filename().string())) continue;
+    if (fs::is_regular_file(status) || fs::is_symlink(status)) fs::remove(entry.path(), ec);
+  }
 }
 
 std::string Files::defaultWritableDir(const std::string& appName) {
@@ -70,25 +134,17 @@ std::optional<std::string> Files::readAll(const std::string& name) const {
 
 bool Files::writeFile(const std::string& path, const std::string& data) const {
   const std::string target = !path.empty() && path.front() == '/' ? path : writable_ + path;
-  const std::string temp = target + ".part";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (!replaceable(target)) return false;
+  std::string temp;
+  const int fd = createTemporary(target, temp);
   if (fd < 0) return false;
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n <= 0) {
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  const bool ok = ::fsync(fd) == 0;
+  const bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
   ::close(fd);
   if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
     return false;
   }
+  syncFolder(target);
   return true;
 }
 

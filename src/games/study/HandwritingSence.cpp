@@ -110,7 +110,6 @@ bool HandwritingSence::onTouchBegan(Touch* touch) {
 
 void HandwritingSence::keyback() {
   playClick(false);
-  storePendingRecords();
   leaveFor(backScene(), layout.backTransition);
 }
 
@@ -132,30 +131,49 @@ void HandwritingSence::clearImage() {
   setButtonsEnabled(false);
 }
 
+// The save runs in steps: the canvas is read back now, written as a file, and once it is on disk
+// (`imageSaved`) the row is stored, then the board empties, the success sound plays and the
+// picture jumps.
 void HandwritingSence::saveImage() {
   if (!canvas_) return;
   Files& files = current().files();
-  const int seconds = static_cast<int>(static_cast<int64_t>(DateUtils::getMillSecond()));
+  const auto seconds = static_cast<int64_t>(DateUtils::getMillSecond());
   const std::string name = freeRecordFileName(
       seconds, [] { return std::rand() % 100 + 1; },
       [&files](const std::string& candidate) { return files.exists(files.writablePath() + candidate); });
   WeakRef<HandwritingSence> self(this);
-  canvas_->saveToFile(name, [self](RenderTexture*, const std::string& path) {
-    if (self) self->imageSaved(path);
+  canvas_->saveToFile(name, [self](RenderTexture*, const std::string& path, bool written) {
+    if (self) self->imageSaved(path, written);
   });
   current().renderer().renderNow();
-  // A canvas that could not be written keeps its strokes, so the child can save again.
-  if (!files.exists(files.writablePath() + name)) return;
+}
+
+// The row is stored the moment its picture is on disk, so an app closed or killed during the
+// animation keeps both. Only a stored save empties the board and sounds its success; otherwise
+// the picture goes again and the strokes stay, so the child can save once more.
+void HandwritingSence::imageSaved(const std::string& path, bool written) {
+  if (!written) return;
+  if (!storeRecord(path)) {
+    current().files().removeFile(path);
+    return;
+  }
+  lastSavedPath = path;
+  showSavedPicture(path);
   clearImage();
   playEffect(layout.saveSound, false);
 }
 
+bool HandwritingSence::storeRecord(const std::string& path) {
+  sqliteManager = std::make_unique<SqliteManager>();
+  if (!sqliteManager->openOrCreateSqliteDatebase()) return false;
+  const bool stored = insertRecord(*sqliteManager, genRecordNameStr(), path);
+  sqliteManager->closeDataBase();
+  return stored;
+}
+
 // The full-window picture is anchored where the board sits in the window, so it lies exactly
 // over the strokes as they were drawn.
-void HandwritingSence::imageSaved(const std::string& path) {
-  if (!current().files().exists(path)) return;
-  lastSavedPath = path;
-  pendingPaths.push_back(path);
+void HandwritingSence::showSavedPicture(const std::string& path) {
   RefPtr<Sprite> picture = Sprite::create(path);
   picture->setAnchorPoint({layout.board.x / 100, layout.board.y / 100});
   picture->setPosition(board_->position());
@@ -177,20 +195,7 @@ void HandwritingSence::writeImageRunAction(Sprite* sprite) {
 void HandwritingSence::writeImageRunActionCallback(Node* node) {
   runAnimOnce("o", 4, node->position(), 1.0f, 0.1f);
   node->removeFromParent();
-  storePendingRecords();
   if (!leaving) afterRecord();
-}
-
-void HandwritingSence::storePendingRecords() {
-  if (pendingPaths.empty()) return;
-  const std::string title = genRecordNameStr();
-  for (const std::string& path : pendingPaths) {
-    sqliteManager = std::make_unique<SqliteManager>();
-    if (!sqliteManager->openOrCreateSqliteDatebase()) continue;
-    insertRecord(*sqliteManager, title, path);
-    sqliteManager->closeDataBase();
-  }
-  pendingPaths.clear();
 }
 
 void HandwritingSence::leaveFor(const RefPtr<Scene>& scene, SenceTransition transition) {

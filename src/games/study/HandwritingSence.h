@@ -38,7 +38,8 @@ struct HandwritingLayout {
 
 // The handwriting screen of the three study games: the child traces the model on a board, every
 // finger movement stamps a brush into a canvas as large as the window, and saving writes the
-// canvas as a PNG, shows it jumping and shrinking into a sparkle, stores a record row and moves on.
+// canvas as a PNG, stores its record row, shows it jumping and shrinking into a sparkle and moves
+// on.
 // The games differ in their layout, their model, the row they store and where they go next.
 class HandwritingSence : public BaseSence {
  public:
@@ -54,6 +55,7 @@ class HandwritingSence : public BaseSence {
   void clearImage();
   void saveImage();
   void writeImageRunAction(engine::Sprite* sprite);
+  // The sparkle, then the record list (or the next character); the row is stored already.
   void writeImageRunActionCallback(engine::Node* node);
   // The sparkle: prefix1..count.png once at a position of the screen, factor k, then gone.
   void runAnimOnce(const char* prefix, int count, engine::Vec2 position, float k, float delay);
@@ -93,8 +95,10 @@ class HandwritingSence : public BaseSence {
  private:
   void addCanvas();
   void setButtonsEnabled(bool enabled);
-  void imageSaved(const std::string& path);
-  void storePendingRecords();
+  void imageSaved(const std::string& path, bool written);
+  // The save's row in the game's table; false when the database does not open or take it.
+  bool storeRecord(const std::string& path);
+  void showSavedPicture(const std::string& path);
 
   engine::Sprite* backSprite = nullptr;
   engine::ui::Button* clearButton_ = nullptr;
@@ -103,8 +107,5 @@ class HandwritingSence : public BaseSence {
   engine::Sprite* board_ = nullptr;
   engine::RenderTexture* canvas_ = nullptr;
   std::unique_ptr<SqliteManager> sqliteManager;
-  // Pictures written whose rows are not stored yet, oldest first: each row names its own
-  // picture, even when a second save starts before the first one's animation has ended.
-  std::vector<std::string> pendingPaths;
   bool leaving = false;
 };

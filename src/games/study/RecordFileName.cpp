@@ -1,14 +1,15 @@
 #include "games/study/RecordFileName.h"
 
+#include <cinttypes>
 #include <cstdio>
 
-std::string recordFileName(int seconds, int number) {
+std::string recordFileName(int64_t seconds, int number) {
   char buffer[256];
-  std::snprintf(buffer, sizeof buffer, "image_%d_%d.png", seconds, number);
+  std::snprintf(buffer, sizeof buffer, "image_%" PRId64 "_%d.png", seconds, number);
   return buffer;
 }
 
-std::string freeRecordFileName(int seconds, const std::function<int()>& draw,
+std::string freeRecordFileName(int64_t seconds, const std::function<int()>& draw,
                                const std::function<bool(const std::string&)>& taken, int maxDraws) {
   for (int i = 0; i < maxDraws; ++i) {
     std::string name = recordFileName(seconds, draw());

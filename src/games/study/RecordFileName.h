@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -7,8 +8,9 @@
 // n comes from `draw` (1 to 100) until the name is free; when `maxDraws` draws in a row all hit
 // names that are taken, the first free n from 1 upwards is used. Two saves in one second thus
 // never share a file, so one picture can never replace another.
-std::string freeRecordFileName(int seconds, const std::function<int()>& draw,
+std::string freeRecordFileName(int64_t seconds, const std::function<int()>& draw,
                                const std::function<bool(const std::string&)>& taken, int maxDraws = 100);
 
-// The name for a number pair, printed with "image_%d_%d.png".
-std::string recordFileName(int seconds, int number);
+// The name for a number pair, "image_<seconds>_<number>.png"; the seconds are printed whole, so
+// names from 2038 on do not wrap negative.
+std::string recordFileName(int64_t seconds, int number);

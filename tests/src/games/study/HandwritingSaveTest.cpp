@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,11 @@ class HandwritingSaveTest : public StudyFixture {
   }
 
   SqliteRows records() { return query("select * from t_font_game301 order by id"); }
+
+ public:
+  std::string databasePath() const { return writable() + "user_record.db3"; }
+  using StudyFixture::createTables;
+  using StudyFixture::query;
 };
 
 TEST_F(HandwritingSaveTest, SavingWritesTheCanvasAsAWindowSizedPictureAndEmptiesIt) {
@@ -92,26 +98,30 @@ TEST_F(HandwritingSaveTest, TheSavedPictureLiesOverTheStrokesThenJumpsShrinksAnd
   EXPECT_GT(picture->position().y, screen->board()->position().y);
   driver->advance(0.9);
   EXPECT_LT(picture->scaleX(), 0.5f);
-  EXPECT_TRUE(records().empty());
+  EXPECT_EQ(running<GameSence301Write>(), screen);
   driver->advance(0.15);
   EXPECT_NE(spriteShowing(screen, "o1.png"), nullptr);
   EXPECT_EQ(spriteShowing(screen, screen->savedPath()), nullptr);
 }
 
-TEST_F(HandwritingSaveTest, WhenTheAnimationEndsTheRowIsStoredAndTheRecordListFollows) {
+// Stored when the success sound plays, not when the animation ends: an app closed or killed in
+// between keeps the row.
+TEST_F(HandwritingSaveTest, TheRowIsStoredWithThePictureAndTheRecordListFollowsTheAnimation) {
   GameSence301Write* screen = open();
   stroke(screen);
   const std::string title = expectedTitle();
   driver->tapNode(screen->saveButton());
+  ASSERT_TRUE(sawEvent("sound effect ef_right.mp3"));
   const std::string path = screen->savedPath();
-  driver->advance(1.55);
   const SqliteRows rows = records();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].at("font_index"), "3");
   EXPECT_EQ(rows[0].at("font_title"), title);
   EXPECT_EQ(rows[0].at("file_path"), path);
+  driver->advance(1.55);
   EXPECT_TRUE(driver->waitScene("GameSence301Record", 1.5));
   EXPECT_EQ(GameSence301Record::fromId, 3);
+  EXPECT_EQ(records().size(), 1u);
 }
 
 TEST_F(HandwritingSaveTest, ASaveNeverReplacesAPictureOfTheSameSecond) {
@@ -162,13 +172,13 @@ TEST_F(HandwritingSaveTest, LeavingDuringTheAnimationStillStoresTheRow) {
 TEST_F(HandwritingSaveTest, ACanvasThatCannotBeWrittenKeepsItsStrokes) {
   const int seconds = nowSeconds();
   for (int n = 1; n <= 100; ++n) std::ofstream(writable() + recordFileName(seconds, n)) << "x";
-  // The file is written under a temporary name first; a folder in its way makes the write fail.
-  std::filesystem::create_directory(writable() + recordFileName(seconds, 101) + ".part");
+  // A folder where the picture should go makes the write fail.
+  std::filesystem::create_directories(writable() + recordFileName(seconds, 101) + "/in-the-way");
   GameSence301Write* screen = open();
   stroke(screen);
   eng->events().takeNew();
   driver->tapNode(screen->saveButton());
-  EXPECT_FALSE(std::filesystem::exists(writable() + recordFileName(seconds, 101)));
+  EXPECT_FALSE(std::filesystem::is_regular_file(writable() + recordFileName(seconds, 101)));
   EXPECT_FALSE(canvasEmpty(screen));
   EXPECT_TRUE(screen->saveButton()->isEnabled());
   EXPECT_FALSE(sawEvent("sound effect ef_right.mp3"));
@@ -176,6 +186,58 @@ TEST_F(HandwritingSaveTest, ACanvasThatCannotBeWrittenKeepsItsStrokes) {
   EXPECT_TRUE(records().empty());
   EXPECT_EQ(running<GameSence301Write>(), screen);
 }
+
+struct StoreFault {
+  const char* name;
+  // Breaks the record store before the save; `mend` makes it whole again.
+  std::function<void(HandwritingSaveTest&)> breakIt, mend;
+};
+
+class HandwritingSaveStoreFault : public HandwritingSaveTest, public ::testing::WithParamInterface<StoreFault> {};
+
+TEST_P(HandwritingSaveStoreFault, ARowThatCannotBeStoredTakesItsPictureAwayAndKeepsTheStrokes) {
+  GetParam().breakIt(*this);
+  GameSence301Write* screen = open();
+  stroke(screen);
+  eng->events().takeNew();
+  driver->tapNode(screen->saveButton());
+  EXPECT_TRUE(savedPictures().empty());
+  EXPECT_FALSE(canvasEmpty(screen));
+  EXPECT_TRUE(screen->saveButton()->isEnabled());
+  EXPECT_TRUE(screen->clearButton()->isEnabled());
+  EXPECT_EQ(eng->events().takeNew(), (std::vector<std::string>{"sound effect ef_btn.mp3"}));
+  driver->advance(3);
+  EXPECT_EQ(running<GameSence301Write>(), screen);
+
+  // Once the store works again the same strokes are saved.
+  GetParam().mend(*this);
+  driver->tapNode(screen->saveButton());
+  EXPECT_TRUE(sawEvent("sound effect ef_right.mp3"));
+  EXPECT_EQ(savedPictures().size(), 1u);
+  ASSERT_EQ(records().size(), 1u);
+  EXPECT_EQ(records()[0].at("file_path"), screen->savedPath());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, HandwritingSaveStoreFault,
+                         ::testing::Values(StoreFault{"DatabaseDoesNotOpen",
+                                                      [](HandwritingSaveTest& t) {
+                                                        std::filesystem::remove(t.databasePath());
+                                                        std::filesystem::create_directory(t.databasePath());
+                                                      },
+                                                      [](HandwritingSaveTest& t) {
+                                                        std::filesystem::remove(t.databasePath());
+                                                        t.createTables();
+                                                      }},
+                                           // As a full disk would: the database opens but refuses the row.
+                                           StoreFault{
+                                               "InsertFails",
+                                               [](HandwritingSaveTest& t) {
+                                                 t.query(
+                                                     "create trigger refuse before insert on t_font_game301 begin "
+                                                     "select raise(abort, 'disk full'); end");
+                                               },
+                                               [](HandwritingSaveTest& t) { t.query("drop trigger refuse"); }}),
+                         [](const ::testing::TestParamInfo<StoreFault>& info) { return std::string(info.param.name); });
 
 TEST_F(HandwritingSaveTest, TheBackSpriteAndTheBackKeyReturnToTheStudyPage) {
   for (bool useKey : {false, true}) {

@@ -66,9 +66,11 @@ TEST(RecordFileName, UsesTheSecondsAndTheDrawnNumber) {
   EXPECT_EQ(draws.count, 1);
 }
 
-TEST(RecordFileName, PrintsTheLowWordOfTheSecondsAsSigned) {
-  EXPECT_EQ(recordFileName(-5, 3), "image_-5_3.png");
-  EXPECT_EQ(recordFileName(INT_MIN, 100), "image_-2147483648_100.png");
+// From 2038 on the seconds no longer fit 32 bits; the name keeps counting up.
+TEST(RecordFileName, PrintsTheSecondsWhole) {
+  EXPECT_EQ(recordFileName(2147483647, 3), "image_2147483647_3.png");
+  EXPECT_EQ(recordFileName(2147483648, 100), "image_2147483648_100.png");
+  EXPECT_EQ(recordFileName(4102444800, 1), "image_4102444800_1.png");
 }
 
 TEST(RecordFileName, DrawsAgainWhileTheNameIsTaken) {
