@@ -56,6 +56,9 @@ void Engine::releaseMemory() {
 
 Engine::~Engine() {
   if (virtualClock_) virtualClock_->shutdown();
+  // Work waiting for a worker (a canvas being written) is dropped while the services it uses
+  // are still here; dropping it waits for its worker.
+  mainQueue_->drop();
   installed = previous_;
 }
 

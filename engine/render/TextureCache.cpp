@@ -83,29 +83,44 @@ Texture* TextureCache::preload(const std::string& name) {
 }
 
 void TextureCache::loadAsync(const std::string& name, LoadCallback callback) {
-  if (Texture* t = find(name)) {
+  request(name, 1, std::move(callback));
+}
+
+std::string TextureCache::shrunkKey(const std::string& name, int factor) {
+  return factor < 2 ? name : name + "@1/" + std::to_string(factor);
+}
+
+void TextureCache::loadShrunkAsync(const std::string& name, int factor, LoadCallback callback) {
+  request(name, std::max(1, factor), std::move(callback));
+}
+
+void TextureCache::request(const std::string& name, int factor, LoadCallback callback) {
+  const std::string key = shrunkKey(name, factor);
+  if (Texture* t = find(key)) {
     if (callback) callback(t);
     return;
   }
-  auto& waiting = pending_[name];
+  auto& waiting = pending_[key];
   waiting.push_back(std::move(callback));
   if (waiting.size() > 1) return;
 
   Files& files = files_;
-  auto decode = [&files, name, this]() {
+  auto decode = [&files, name, factor, this]() {
     Decoded d;
     const std::string path = files.fullPath(name);
     if (path.empty()) return d;
-    if (std::optional<std::string> bytes = files.readAll(path)) d.image = Image::decode(*bytes);
+    if (std::optional<std::string> bytes = files.readAll(path)) d.image = Image::decode(*bytes).shrunk(factor);
     d.stamp = stampOf(path);
     return d;
   };
+  // Shrunk pictures are for one screen's use; preloads stay.
+  const bool releasable = factor > 1;
   std::weak_ptr<bool> alive = alive_;
   if (completeEachFrame_) {
     auto promise = std::make_shared<std::promise<Decoded>>();
     std::shared_future<Decoded> result = promise->get_future().share();
     loader_->submit([promise, decode] { promise->set_value(decode()); });
-    mainQueue_.post([alive, result, name, this] {
+    mainQueue_.post([alive, result, name, key, releasable, this] {
       auto a = alive.lock();
       if (!a || !*a) return;
       Decoded d;
@@ -113,26 +128,27 @@ void TextureCache::loadAsync(const std::string& name, LoadCallback callback) {
         d = result.get();
       } catch (const std::future_error&) {
       }
-      complete(name, std::move(d.image), d.stamp);
+      complete(name, key, std::move(d.image), d.stamp, releasable);
     });
     return;
   }
-  loader_->submit([alive, decode, name, this] {
+  loader_->submit([alive, decode, name, key, releasable, this] {
     auto d = std::make_shared<Decoded>(decode());
     auto a = alive.lock();
     if (!a || !*a) return;
-    mainQueue_.post([alive, d, name, this] {
+    mainQueue_.post([alive, d, name, key, releasable, this] {
       auto live = alive.lock();
-      if (live && *live) complete(name, std::move(d->image), d->stamp);
+      if (live && *live) complete(name, key, std::move(d->image), d->stamp, releasable);
     });
   });
 }
 
-void TextureCache::complete(const std::string& name, Image image, int64_t stamp) {
-  RefPtr<Texture> texture(find(name));
-  if (!texture && !image.empty()) texture = insert(name, std::move(image), stamp, false);
+void TextureCache::complete(const std::string& name, const std::string& key, Image image, int64_t stamp,
+                            bool releasable) {
+  RefPtr<Texture> texture(find(key));
+  if (!texture && !image.empty()) texture = insert(key, std::move(image), stamp, releasable);
   if (!texture) reportMissing(name);
-  auto it = pending_.find(name);
+  auto it = pending_.find(key);
   if (it == pending_.end()) return;
   std::vector<LoadCallback> callbacks = std::move(it->second);
   pending_.erase(it);

@@ -42,6 +42,10 @@ class TextureCache {
   // Decodes on a worker thread and reports on the main thread: once per request, with null when
   // the picture cannot be had. A picture already cached reports before this returns.
   void loadAsync(const std::string& name, LoadCallback callback);
+  // loadAsync() of a picture shrunk by an integer factor (Image::shrunk) on the worker, cached
+  // under "NAME@1/FACTOR"; like load()'s pictures it goes once nothing shows it.
+  void loadShrunkAsync(const std::string& name, int factor, LoadCallback callback);
+  static std::string shrunkKey(const std::string& name, int factor);
   // Without loading; null when absent.
   Texture* find(const std::string& key) const;
   // Replaces whatever is cached under the key.
@@ -68,7 +72,8 @@ class TextureCache {
     bool releasable = false;
   };
   Texture* insert(const std::string& name, Image image, int64_t stamp, bool releasable);
-  void complete(const std::string& name, Image image, int64_t stamp);
+  void request(const std::string& name, int factor, LoadCallback callback);
+  void complete(const std::string& name, const std::string& key, Image image, int64_t stamp, bool releasable);
   int64_t stampOf(const std::string& path) const;
 
   Files& files_;
