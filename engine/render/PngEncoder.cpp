@@ -1,79 +1,54 @@
 #include "engine/render/PngEncoder.h"
 
-#include <libdeflate.h>
+#include <png.h>
 
-#include <array>
-#include <cstdint>
-#include <memory>
+#include <csetjmp>
+#include <new>
 
 namespace engine {
 
 namespace {
 
-// The compression level of libdeflate: its fastest, which on a handwriting canvas (mostly
-// transparent rows) still packs as tightly as zlib's level 6 within a few per cent.
-constexpr int kLevel = 1;
-constexpr uint8_t kFilterUp = 2;
-
-void putWord(std::string& out, uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
-}
-
-void putChunk(std::string& out, const char type[4], const uint8_t* data, size_t size) {
-  putWord(out, static_cast<uint32_t>(size));
-  const size_t typeAt = out.size();
-  out.append(type, 4);
-  out.append(reinterpret_cast<const char*>(data), size);
-  putWord(out, libdeflate_crc32(0, out.data() + typeAt, size + 4));
-}
-
-// Every row behind the "up" filter: each byte less the byte above it, one filter byte first.
-std::string filteredRows(const Image& image) {
-  const size_t stride = static_cast<size_t>(image.width()) * 4;
-  std::string rows((stride + 1) * static_cast<size_t>(image.height()), '\0');
-  const uint8_t* px = image.data();
-  for (size_t y = 0; y < static_cast<size_t>(image.height()); ++y) {
-    auto* out = reinterpret_cast<uint8_t*>(rows.data()) + y * (stride + 1);
-    out[0] = kFilterUp;
-    const uint8_t* row = px + y * stride;
-    if (y == 0) {
-      std::copy(row, row + stride, out + 1);
-      continue;
-    }
-    const uint8_t* above = row - stride;
-    for (size_t i = 0; i < stride; ++i) out[1 + i] = static_cast<uint8_t>(row[i] - above[i]);
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+  // No exception may unwind through libpng; a failed append becomes libpng's own error.
+  try {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+  } catch (const std::bad_alloc&) {
+    png_error(png, "out of memory");
   }
-  return rows;
 }
 
-struct FreeCompressor {
-  void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
-};
+void flushNothing(png_structp) {}
+
+void quietWarning(png_structp, png_const_charp) {}
+
+// Only plain values live in this frame: libpng's errors leave it with longjmp.
+bool writeInto(std::string& out, const Image& image) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, quietWarning);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, &out, appendBytes, flushNothing);
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()), static_cast<png_uint_32>(image.height()), 8,
+               PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  png_write_info(png, info);
+  const size_t stride = static_cast<size_t>(image.width()) * 4;
+  for (int y = 0; y < image.height(); ++y) png_write_row(png, image.data() + stride * static_cast<size_t>(y));
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
 
 }  // namespace
 
 std::string encodePng(const Image& image) {
-  if (image.empty()) return {};
-  std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(libdeflate_alloc_compressor(kLevel));
-  if (!compressor) return {};
-  const std::string rows = filteredRows(image);
-  std::string packed(libdeflate_zlib_compress_bound(compressor.get(), rows.size()), '\0');
-  const size_t packedSize =
-      libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), packed.data(), packed.size());
-  if (packedSize == 0) return {};
-
-  std::string out("\x89PNG\r\n\x1a\n", 8);
-  std::array<uint8_t, 13> header{};
-  const auto w = static_cast<uint32_t>(image.width()), h = static_cast<uint32_t>(image.height());
-  for (int i = 0; i < 4; ++i) {
-    header[static_cast<size_t>(i)] = static_cast<uint8_t>(w >> (24 - 8 * i));
-    header[static_cast<size_t>(4 + i)] = static_cast<uint8_t>(h >> (24 - 8 * i));
-  }
-  header[8] = 8;  // bits per channel
-  header[9] = 6;  // RGBA; compression, filter and interlace methods stay 0
-  putChunk(out, "IHDR", header.data(), header.size());
-  putChunk(out, "IDAT", reinterpret_cast<const uint8_t*>(packed.data()), packedSize);
-  putChunk(out, "IEND", nullptr, 0);
+  std::string out;
+  if (image.empty() || !writeInto(out, image)) return {};
   return out;
 }
 

@@ -6,9 +6,8 @@
 
 namespace engine {
 
-// PNG with alpha (8 bits a channel, no interlace), every row behind the "up" filter and one
-// IDAT chunk packed by libdeflate at its fastest level: a canvas the size of the window is saved
-// while the child waits, and this is several times quicker than libpng or libspng at any setting
+// PNG with alpha through libpng, tuned for speed: a canvas the size of the window is saved while
+// the child waits, so a fast compression level and the one "up" filter beat a smaller file
 // (bench/render_png.cpp compares the candidates). Empty when the image is empty or cannot be
 // encoded.
 std::string encodePng(const Image& image);
