@@ -3,16 +3,15 @@
 // the time to open it (build the screen, draw frames until every card in view shows its
 // writing), the memory that costs (resident set after the open, less before), and the longest
 // and mean frame of the open list while it scrolls.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "FrameTiming.h"
 #include "engine/core/Engine.h"
 #include "engine/nodes/FrameCapture.h"
 #include "engine/render/PngEncoder.h"
@@ -24,13 +23,10 @@
 namespace {
 
 using namespace engine;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::millisSince;
 
 constexpr Size kWindow{1280, 768};
-
-double millisSince(Clock::time_point t) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
 
 long residentKb() {
   std::ifstream status("/proc/self/status");
@@ -38,11 +34,6 @@ long residentKb() {
   while (std::getline(status, line))
     if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
   return 0;
-}
-
-void finish() {
-  using Finish = void (*)();
-  if (auto glFinish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) glFinish();
 }
 
 Image strokes() {
@@ -89,14 +80,14 @@ void recordList(benchmark::State& state) {
     e.director().runWithScene(Scene::create());
     e.frame(0.025f);
     drawFrame(e);
-    finish();
+    bench::finishGl();
     const long before = residentKb();
     const auto start = Clock::now();
     e.director().replaceScene(GameSence301Record::createScene(3));
     do {
       e.frame(0.025f);
       drawFrame(e);
-      finish();
+      bench::finishGl();
     } while (e.textures().pendingLoads() > 0);
     openMs = millisSince(start);
     memoryMb = static_cast<double>(residentKb() - before) / 1024;
@@ -110,7 +101,7 @@ void recordList(benchmark::State& state) {
       const auto t = Clock::now();
       e.frame(0.025f);
       drawFrame(e);
-      finish();
+      bench::finishGl();
       const double ms = millisSince(t);
       longestMs = std::max(longestMs, ms);
       meanMs += ms;

@@ -2,15 +2,14 @@
 // runs it, on the wall clock: the longest main-thread frame from the tap on save until the saved
 // picture is on disk and jumping, beside the mean frame of the same screen with no save. The
 // encoder's own time on that canvas beside IMG_SavePNG's is in bench/render_png.cpp.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
+#include "FrameTiming.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/FrameCapture.h"
@@ -21,24 +20,16 @@
 namespace {
 
 using namespace engine;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::millisSince;
 
 constexpr Size kWindow{1280, 768};
-
-double millisSince(Clock::time_point t) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
-
-void finish() {
-  using Finish = void (*)();
-  if (auto glFinish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) glFinish();
-}
 
 double timedFrame(Engine& e) {
   const auto t = Clock::now();
   e.frame(0.025f);
   drawFrame(e);
-  finish();
+  bench::finishGl();
   return millisSince(t);
 }
 
