@@ -31,15 +31,25 @@ void ThumbnailSprite::visit(Renderer& renderer, const AffineTransform& parentToW
   Sprite::visit(renderer, parentToWindow, parentOpacity);
 }
 
+// Headless runs draw only the frames a command asks for (a screenshot), so they decode at once
+// and the frame drawn shows the picture; real runs draw every frame and decode on a worker.
 void ThumbnailSprite::request() {
   requested_ = true;
+  TextureCache& cache = current().textures();
+  if (current().options().headless) {
+    showShrunk(cache.loadShrunk(path_, factor_));
+    return;
+  }
   WeakRef<ThumbnailSprite> self(this);
-  current().textures().loadShrunkAsync(path_, factor_, [self](Texture* texture) {
-    if (!self || !texture) return;
-    self->show(texture, {0, 0, static_cast<float>(texture->pixelsWide()), static_cast<float>(texture->pixelsHigh())},
-               self->path_);
-    self->setContentSize(self->fullSize_);
+  cache.loadShrunkAsync(path_, factor_, [self](Texture* texture) {
+    if (self) self->showShrunk(texture);
   });
+}
+
+void ThumbnailSprite::showShrunk(Texture* texture) {
+  if (!texture) return;
+  show(texture, {0, 0, static_cast<float>(texture->pixelsWide()), static_cast<float>(texture->pixelsHigh())}, path_);
+  setContentSize(fullSize_);
 }
 
 }  // namespace engine

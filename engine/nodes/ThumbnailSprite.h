@@ -7,8 +7,8 @@
 namespace engine {
 
 // A large picture shown small: it keeps the picture's full size as its content size from the
-// start (read from the PNG header), but is read only when it is first drawn, decoded on a worker
-// and shrunk by `factor`, so a long list of them costs only what is in view. Until then it draws
+// start (read from the PNG header), but is read only when it is first drawn (decoded on a worker
+// in real runs) and shrunk by `factor`, so a long list of them costs only what is in view. Until then it draws
 // nothing. A file that is not a readable PNG gives an empty sprite, as Sprite::create does.
 class ThumbnailSprite : public Sprite {
  public:
@@ -22,6 +22,7 @@ class ThumbnailSprite : public Sprite {
 
  private:
   void request();
+  void showShrunk(Texture* texture);
 
   std::string path_;
   int factor_;

@@ -94,6 +94,19 @@ void TextureCache::loadShrunkAsync(const std::string& name, int factor, LoadCall
   request(name, std::max(1, factor), std::move(callback));
 }
 
+Texture* TextureCache::loadShrunk(const std::string& name, int factor) {
+  const std::string key = shrunkKey(name, factor);
+  if (Texture* t = find(key)) return t;
+  const std::string path = files_.fullPath(name);
+  std::optional<std::string> bytes = path.empty() ? std::nullopt : files_.readAll(path);
+  Image image = bytes ? Image::decode(*bytes).shrunk(factor) : Image();
+  if (image.empty()) {
+    reportMissing(name);
+    return nullptr;
+  }
+  return insert(key, std::move(image), stampOf(path), true);
+}
+
 void TextureCache::request(const std::string& name, int factor, LoadCallback callback) {
   const std::string key = shrunkKey(name, factor);
   if (Texture* t = find(key)) {

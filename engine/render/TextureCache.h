@@ -46,6 +46,8 @@ class TextureCache {
   // under "NAME@1/FACTOR"; like load()'s pictures it goes once nothing shows it.
   void loadShrunkAsync(const std::string& name, int factor, LoadCallback callback);
   static std::string shrunkKey(const std::string& name, int factor);
+  // The same, decoded now; null (and one missing-picture event) when it cannot be had.
+  Texture* loadShrunk(const std::string& name, int factor);
   // Without loading; null when absent.
   Texture* find(const std::string& key) const;
   // Replaces whatever is cached under the key.
