@@ -1,7 +1,7 @@
 // The cost of one frame of a busy screen (a full-window background, 60 animated moving sprites,
 // 10 labels) through the engine, beside the same quads drawn straight through SDL with no engine
 // in between, on the OpenGL and the software backend at 800 x 480 and 1920 x 1080. Each run prints
-// the SDL-only cost (raw_ms) and engine / SDL-only (ratio).
+// the SDL-only cost (raw_ms) and engine / SDL-only (ratio); the two sides alternate frame by frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -163,48 +163,54 @@ struct RawScene {
   SDL_Texture* labels[kLabels] = {};
 };
 
-double rawMillisPerFrame(Size size, Backend backend) {
-  RawScene raw(size, backend);
-  if (!raw.renderer) return 0;
-  for (int i = 0; i < 10; ++i) raw.frame(i);
-  const int frames = 100;
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) raw.frame(i);
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+using Clock = std::chrono::steady_clock;
+
+double millisSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// The engine's frame and the plain-SDL frame take turns, so a slow spell of the machine falls on
+// both sides alike and the ratio stays steady from run to run.
 void busyFrame(benchmark::State& state) {
   const Size size{static_cast<float>(state.range(0)), static_cast<float>(state.range(1))};
   const auto backend = static_cast<Backend>(state.range(2));
-  double engineMs = 0;
-  {
-    Assets assets(size);
-    EngineOptions o;
-    o.windowSize = size;
-    o.assetRoots = {assets.dir.string()};
-    o.dataDir = (assets.dir / "data").string();
-    Engine e(o);
-    e.setRenderer(SdlRenderer::createHeadless(size, backend));
-    const std::string name = e.renderer().backendName();
-    state.SetLabel(name);
-    buildScene(e, size);
-    for (int i = 0; i < 10; ++i) {
-      e.frame(0.025f);
-      drawFrame(e);
-    }
-    int frames = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-      e.frame(0.025f);
-      drawFrame(e);
-      finish(name);
-      ++frames;
-    }
-    engineMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+  Assets assets(size);
+  EngineOptions o;
+  o.windowSize = size;
+  o.assetRoots = {assets.dir.string()};
+  o.dataDir = (assets.dir / "data").string();
+  Engine e(o);
+  e.setRenderer(SdlRenderer::createHeadless(size, backend));
+  const std::string name = e.renderer().backendName();
+  state.SetLabel(name);
+  buildScene(e, size);
+  RawScene raw(size, backend);
+  if (!raw.renderer) {
+    state.SkipWithError("no plain SDL renderer");
+    return;
   }
-  const double rawMs = rawMillisPerFrame(size, backend);
-  state.counters["engine_ms"] = engineMs;
-  state.counters["raw_ms"] = rawMs;
+  auto engineFrame = [&e, &name] {
+    e.frame(0.025f);
+    drawFrame(e);
+    finish(name);
+  };
+  for (int i = 0; i < 10; ++i) {
+    engineFrame();
+    raw.frame(i);
+  }
+  double engineMs = 0, rawMs = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    engineFrame();
+    engineMs += millisSince(t0);
+    const auto t1 = Clock::now();
+    raw.frame(frames);
+    rawMs += millisSince(t1);
+    ++frames;
+  }
+  state.counters["engine_ms"] = engineMs / frames;
+  state.counters["raw_ms"] = rawMs / frames;
   state.counters["ratio"] = rawMs > 0 ? engineMs / rawMs : 0;
 }
 

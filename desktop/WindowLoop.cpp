@@ -38,6 +38,9 @@ bool handle(engine::Engine& engine, engine::ui::SdlTextInput& text, const SDL_Ev
   switch (e.type) {
     case SDL_QUIT:
       return false;
+    case SDL_APP_LOWMEMORY:
+      engine.releaseMemory();
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT)
         director.touch(engine::TouchPhase::Began, kMouseFinger, {float(e.button.x), float(e.button.y)});

@@ -16,6 +16,14 @@ void MainThreadQueue::runPending() {
   for (auto& work : batch) work();
 }
 
+void MainThreadQueue::drop() {
+  std::vector<std::function<void()>> dropped;
+  {
+    std::lock_guard lock(mutex_);
+    dropped.swap(queue_);
+  }
+}
+
 bool MainThreadQueue::empty() const {
   std::lock_guard lock(mutex_);
   return queue_.empty();

@@ -13,6 +13,8 @@ class MainThreadQueue {
   // Runs what was queued before this call; work posted while running waits for the next frame.
   void runPending();
   bool empty() const;
+  // Throws away the work not run yet (its owner is going away).
+  void drop();
 
  private:
   mutable std::mutex mutex_;

@@ -71,10 +71,13 @@ void Director::announce(Scene* scene) {
 void Director::finishTransition() {
   auto* t = dynamic_cast<TransitionScene*>(running_.get());
   if (!t) return;
-  RefPtr<Scene> incoming(t->incoming());
-  RefPtr<Scene> keep = running_;  // the transition is released after it has let go of both scenes
-  t->onExit();
-  running_ = incoming;
+  {
+    RefPtr<Scene> incoming(t->incoming());
+    RefPtr<Scene> keep = running_;  // the transition is released after it has let go of both scenes
+    t->onExit();
+    running_ = incoming;
+  }
+  if (onSceneGone_) onSceneGone_();
 }
 
 void Director::applyPendingScene() {
@@ -93,9 +96,11 @@ void Director::applyPendingScene() {
   RefPtr<Scene> old = running_;
   running_ = next;
   if (old && old->isRunning()) old->onExit();
+  const bool replaced = old != nullptr;
   old = nullptr;
   announce(running_.get());
   running_->onEnter();
+  if (replaced && onSceneGone_) onSceneGone_();
 }
 
 void Director::frame(float dt) {

@@ -48,6 +48,9 @@ class Director {
   // Ends the app after the current frame.
   void end();
   bool hasEnded() const { return ended_; }
+  // Called each time a replaced scene has been let go (after its transition, if any).
+  void setOnSceneGone(std::function<void()> onSceneGone) { onSceneGone_ = std::move(onSceneGone); }
+
   // Called once when the app ends (the platform loop uses it to leave).
   void setOnEnd(std::function<void()> onEnd) { onEnd_ = std::move(onEnd); }
 
@@ -77,6 +80,7 @@ class Director {
   bool animating_ = true;
   bool ended_ = false;
   std::function<void()> onEnd_;
+  std::function<void()> onSceneGone_;
 };
 
 }  // namespace engine

@@ -46,11 +46,19 @@ Engine::Engine(const EngineOptions& options)
       host_(makeHostBridge(options, events_)),
       previous_(installed) {
   runtime_.windowSize = options.windowSize;
+  director_.setOnSceneGone([this] { textures_->releaseUnused(); });
   installed = this;
+}
+
+void Engine::releaseMemory() {
+  textures_->releaseUnused();
 }
 
 Engine::~Engine() {
   if (virtualClock_) virtualClock_->shutdown();
+  // Work waiting for a worker (a canvas being written) is dropped while the services it uses
+  // are still here; dropping it waits for its worker.
+  mainQueue_->drop();
   installed = previous_;
 }
 

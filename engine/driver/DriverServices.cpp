@@ -1,7 +1,9 @@
 #include "engine/driver/DriverServices.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 
 #include "engine/core/Engine.h"
@@ -17,6 +19,25 @@ bool saveScreenshot(Engine& engine, const std::string& path, std::string& why) {
   if (!ec && captureScreenshot(engine, absolute)) return true;
   why = "could not write the screenshot " + path;
   return false;
+}
+
+namespace {
+
+// A "VmRSS:   1234 kB" line of /proc/self/status, in kB; 0 where there is none.
+long statusKb(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.compare(0, field.size() + 1, field + ":") == 0)
+      return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
+  return 0;
+}
+
+}  // namespace
+
+void printMemory(Engine& engine, std::ostream& out) {
+  out << "memory pictures=" << engine.textures().byteSize() << " rss-kb=" << statusKb("VmRSS")
+      << " peak-rss-kb=" << statusKb("VmHWM") << '\n';
 }
 
 bool printSettings(Engine& engine, std::ostream& out, std::string&) {

@@ -172,6 +172,11 @@ const std::map<std::string, Handler>& handlers() {
          const int code = writeSetting(c.engine, key, type, value, why);
          return {code, why};
        }},
+      {"memory",
+       [](Context& c) -> CommandResult {
+         printMemory(c.engine, c.out);
+         return {};
+       }},
       {"events",
        [](Context& c) -> CommandResult {
          for (const std::string& e : c.driver.takeEvents()) c.out << e << '\n';

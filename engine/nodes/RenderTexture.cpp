@@ -1,6 +1,10 @@
 #include "engine/nodes/RenderTexture.h"
 
+#include <chrono>
+#include <future>
+
 #include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/core/Engine.h"
 #include "engine/render/PngEncoder.h"
 #include "engine/render/Renderer.h"
@@ -46,6 +50,35 @@ Image RenderTexture::readPixels() {
   return current().renderer().readPixels(texture_.get());
 }
 
+namespace {
+
+struct Saved {
+  Image pixels;
+  bool written = false;
+};
+
+Saved encodeAndWrite(Image pixels, const std::string& path, const Files& files) {
+  Saved s;
+  const std::string png = encodePng(pixels);
+  s.written = !png.empty() && files.writeFile(path, png);
+  s.pixels = std::move(pixels);
+  return s;
+}
+
+// Reports on the main thread, in the first frame after the worker is done.
+void reportWhenDone(MainThreadQueue& queue, std::shared_future<Saved> done, std::function<void(Saved&)> report) {
+  queue.post([&queue, done, report = std::move(report)]() mutable {
+    if (done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      reportWhenDone(queue, done, std::move(report));
+      return;
+    }
+    Saved saved = done.get();
+    report(saved);
+  });
+}
+
+}  // namespace
+
 bool RenderTexture::saveToFile(const std::string& name, SaveCallback callback) {
   Engine& e = current();
   if (name.empty() || !e.files().isInsideWritable(name)) {
@@ -54,12 +87,24 @@ bool RenderTexture::saveToFile(const std::string& name, SaveCallback callback) {
   }
   RefPtr<RenderTexture> self(this);
   const std::string path = e.files().writablePath() + name;
-  Files* files = &e.files();
-  e.renderer().enqueue([self, path, files, callback = std::move(callback)] {
-    const std::string png = encodePng(self->readPixels());
-    const bool written = !png.empty() && files->writeFile(path, png);
-    if (!written) log(LogPriority::Warn, "render", "a canvas could not be saved");
-    if (callback) callback(self.get(), path, written);
+  const Files* files = &e.files();
+  MainThreadQueue* queue = &e.mainQueue();
+  const bool inline_ = e.options().headless;
+  auto report = [self, path, callback = std::move(callback)](Saved& saved) {
+    if (!saved.written) log(LogPriority::Warn, "render", "a canvas could not be saved");
+    if (callback) callback(self.get(), path, saved.written, saved.pixels);
+  };
+  // The pixels are read on the main thread. Encoding and writing, the slow part, run on a worker
+  // in real runs; headless runs, on the virtual clock, do them at once so they repeat exactly.
+  e.renderer().enqueue([self, path, files, queue, inline_, report = std::move(report)]() mutable {
+    if (inline_) {
+      Saved saved = encodeAndWrite(self->readPixels(), path, *files);
+      report(saved);
+      return;
+    }
+    std::shared_future<Saved> done =
+        std::async(std::launch::async, encodeAndWrite, self->readPixels(), path, std::cref(*files)).share();
+    reportWhenDone(*queue, done, std::move(report));
   });
   return true;
 }

@@ -17,7 +17,9 @@ class Renderer;
 class RenderTexture : public Node {
  public:
   // `written` is false when the file could not be written; then nothing is left at the path.
-  using SaveCallback = std::function<void(RenderTexture*, const std::string& fullPath, bool written)>;
+  // `pixels` is what was saved, straight alpha, rows from the top.
+  using SaveCallback =
+      std::function<void(RenderTexture*, const std::string& fullPath, bool written, const Image& pixels)>;
 
   // Null when the renderer cannot make a canvas of that size.
   static RefPtr<RenderTexture> create(int width, int height);
@@ -27,10 +29,11 @@ class RenderTexture : public Node {
   // Draws the node (and its children) into the canvas; between begin() and end(), or on its own.
   void drawNode(Node* node);
   void clear(Color4B color);
-  // Queues a PNG save (with alpha, right side up) into the writable directory under `name`; it is
-  // written when the renderer next carries out its queued work (Renderer::renderNow, or the end of
-  // the frame), then the callback runs with the full path. The file is written as Files::writeFile
-  // writes (whole or not at all, never through a link). A name that leads outside the writable
+  // Queues a PNG save (with alpha, right side up) into the writable directory under `name`: the
+  // pixels are read when the renderer next carries out its queued work (Renderer::renderNow, or
+  // the end of the frame), encoded and written on a worker thread, and the callback runs on the
+  // main thread with the full path once the file is on disk (headless runs write at once). The file is written as
+  // Files::writeFile writes (whole or not at all, never through a link). A name that leads outside the writable
   // directory is refused (false).
   bool saveToFile(const std::string& name, SaveCallback callback);
 

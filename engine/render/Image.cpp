@@ -89,4 +89,38 @@ void Image::drawOver(const Image& src, int x, int y, int srcX, int srcY, int src
   }
 }
 
+Size Image::pngSize(const std::string& header) {
+  static const char kSignature[] = "\x89PNG\r\n\x1a\n";
+  if (header.size() < 24 || header.compare(0, 8, kSignature, 8) != 0 || header.compare(12, 4, "IHDR") != 0) return {};
+  auto word = [&header](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<uint8_t>(header[at + i]);
+    return v;
+  };
+  return {static_cast<float>(word(16)), static_cast<float>(word(20))};
+}
+
+Image Image::shrunk(int factor) const {
+  if (factor < 2) return *this;
+  Image out((width_ + factor - 1) / factor, (height_ + factor - 1) / factor);
+  for (int oy = 0; oy < out.height(); ++oy)
+    for (int ox = 0; ox < out.width(); ++ox) {
+      uint32_t r = 0, g = 0, b = 0, a = 0, n = 0;
+      for (int y = oy * factor; y < std::min(height_, (oy + 1) * factor); ++y)
+        for (int x = ox * factor; x < std::min(width_, (ox + 1) * factor); ++x) {
+          const uint8_t* p = data() + (static_cast<size_t>(y) * width_ + x) * 4;
+          r += p[0] * p[3];
+          g += p[1] * p[3];
+          b += p[2] * p[3];
+          a += p[3];
+          ++n;
+        }
+      if (a == 0) continue;
+      out.setPixel(ox, oy,
+                   {static_cast<uint8_t>(r / a), static_cast<uint8_t>(g / a), static_cast<uint8_t>(b / a),
+                    static_cast<uint8_t>((a + n / 2) / n)});
+    }
+  return out;
+}
+
 }  // namespace engine

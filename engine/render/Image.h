@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
 
 namespace engine {
 
@@ -20,6 +21,12 @@ class Image {
   static Image fromRGBA(int width, int height, const uint8_t* rgba);
   // PNG or JPG bytes; an empty image when they cannot be decoded.
   static Image decode(const std::string& bytes);
+  // The width and height a PNG's header gives, from its first 24 bytes; 0 x 0 when they are not
+  // a PNG's.
+  static Size pngSize(const std::string& header);
+  // Each factor x factor block of pixels averaged into one (weighted by alpha, so transparent
+  // pixels do not darken the edges); a factor below 2 gives a copy.
+  Image shrunk(int factor) const;
 
   int width() const { return width_; }
   int height() const { return height_; }

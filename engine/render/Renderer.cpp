@@ -6,6 +6,19 @@ Renderer::~Renderer() = default;
 
 void Renderer::drawQuad(const Quad& q) {
   if (q.dest.size.width == 0 || q.dest.size.height == 0) return;
+  const Rect onTarget = q.toWindow.applyToRect(q.dest);
+  const Rect area = visibleArea();
+  // Touching edges draw nothing either, so only a real overlap goes on.
+  if (onTarget.maxX() <= area.minX() || onTarget.minX() >= area.maxX() || onTarget.maxY() <= area.minY() ||
+      onTarget.minY() >= area.maxY()) {
+    ++counts_.culled;
+    return;
+  }
+  ++counts_.submitted;
+  submitQuad(q);
+}
+
+void Renderer::submitQuad(const Quad& q) {
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   if (q.texture && q.source.size.width > 0 && q.source.size.height > 0) {
     const float w = static_cast<float>(q.texture->pixelsWide()), h = static_cast<float>(q.texture->pixelsHigh());

@@ -58,8 +58,9 @@ class Renderer {
 
   // Triangles, three vertices each. A texture that is drawn for the first time is uploaded here.
   virtual void drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, BlendMode blend) = 0;
-  // Two triangles by default; a backend may take a faster or more exact road.
-  virtual void drawQuad(const Quad& quad);
+  // A quad that falls wholly outside the current target or clip costs nothing: it is counted and
+  // dropped before it reaches the backend (submitQuad).
+  void drawQuad(const Quad& quad);
 
   // Clipping in the current target's coordinates; nested clips intersect.
   virtual void pushClip(const Rect& rect) = 0;
@@ -81,12 +82,26 @@ class Renderer {
   void renderNow();
   bool hasQueuedWork() const { return !queued_.empty(); }
 
+  // What drawQuad did since the counters were last reset.
+  struct QuadCounts {
+    size_t submitted = 0;
+    size_t culled = 0;
+  };
+  const QuadCounts& quadCounts() const { return counts_; }
+  void resetQuadCounts() { counts_ = {}; }
+
  protected:
+  // Two triangles by default; a backend may take a faster or more exact road.
+  virtual void submitQuad(const Quad& quad);
+  // Where drawing can land now: the current target's area cut by its clip, in its coordinates.
+  virtual Rect visibleArea() const { return {0, 0, frameSize().width, frameSize().height}; }
+
   // Carries out the drawing the backend has batched.
   virtual void flush() = 0;
 
  private:
   std::vector<std::function<void()>> queued_;
+  QuadCounts counts_;
 };
 
 }  // namespace engine

@@ -46,13 +46,14 @@ void TextureCache::reportMissing(const std::string& name) {
   if (reported_.insert(name).second) events_.add("missing picture " + name);
 }
 
-Texture* TextureCache::insert(const std::string& name, Image image, int64_t stamp) {
+Texture* TextureCache::insert(const std::string& name, Image image, int64_t stamp, bool releasable) {
   RefPtr<Texture> t = Texture::create(std::move(image));
   if (!t) return nullptr;
   t->setKey(name);
   Entry& e = textures_[name];
   e.texture = t;
   e.stamp = stamp;
+  e.releasable = releasable;
   return t.get();
 }
 
@@ -72,33 +73,67 @@ Texture* TextureCache::load(const std::string& name) {
     reportMissing(name);
     return nullptr;
   }
-  return insert(name, std::move(image), stampOf(path));
+  return insert(name, std::move(image), stampOf(path), true);
+}
+
+Texture* TextureCache::preload(const std::string& name) {
+  Texture* t = load(name);
+  if (t) textures_[name].releasable = false;
+  return t;
 }
 
 void TextureCache::loadAsync(const std::string& name, LoadCallback callback) {
-  if (Texture* t = find(name)) {
+  request(name, 1, std::move(callback));
+}
+
+std::string TextureCache::shrunkKey(const std::string& name, int factor) {
+  return factor < 2 ? name : name + "@1/" + std::to_string(factor);
+}
+
+void TextureCache::loadShrunkAsync(const std::string& name, int factor, LoadCallback callback) {
+  request(name, std::max(1, factor), std::move(callback));
+}
+
+Texture* TextureCache::loadShrunk(const std::string& name, int factor) {
+  const std::string key = shrunkKey(name, factor);
+  if (Texture* t = find(key)) return t;
+  const std::string path = files_.fullPath(name);
+  std::optional<std::string> bytes = path.empty() ? std::nullopt : files_.readAll(path);
+  Image image = bytes ? Image::decode(*bytes).shrunk(factor) : Image();
+  if (image.empty()) {
+    reportMissing(name);
+    return nullptr;
+  }
+  return insert(key, std::move(image), stampOf(path), true);
+}
+
+void TextureCache::request(const std::string& name, int factor, LoadCallback callback) {
+  const std::string key = shrunkKey(name, factor);
+  if (Texture* t = find(key)) {
     if (callback) callback(t);
     return;
   }
-  auto& waiting = pending_[name];
+  auto& waiting = pending_[key];
   waiting.push_back(std::move(callback));
   if (waiting.size() > 1) return;
 
   Files& files = files_;
-  auto decode = [&files, name, this]() {
+  auto decode = [&files, name, factor, this]() {
     Decoded d;
     const std::string path = files.fullPath(name);
     if (path.empty()) return d;
-    if (std::optional<std::string> bytes = files.readAll(path)) d.image = Image::decode(*bytes);
+    if (std::optional<std::string> bytes = files.readAll(path)) d.image = Image::decode(*bytes).shrunk(factor);
     d.stamp = stampOf(path);
     return d;
   };
+  // Shrunk pictures are for one screen's use; preloads stay.
+  const bool releasable = factor > 1;
   std::weak_ptr<bool> alive = alive_;
   if (completeEachFrame_) {
     auto promise = std::make_shared<std::promise<Decoded>>();
     std::shared_future<Decoded> result = promise->get_future().share();
     loader_->submit([promise, decode] { promise->set_value(decode()); });
-    mainQueue_.post([alive, result, name, this] {
+    mainQueue_.post([alive, result, name, key, releasable, this] {
       auto a = alive.lock();
       if (!a || !*a) return;
       Decoded d;
@@ -106,26 +141,27 @@ void TextureCache::loadAsync(const std::string& name, LoadCallback callback) {
         d = result.get();
       } catch (const std::future_error&) {
       }
-      complete(name, std::move(d.image), d.stamp);
+      complete(name, key, std::move(d.image), d.stamp, releasable);
     });
     return;
   }
-  loader_->submit([alive, decode, name, this] {
+  loader_->submit([alive, decode, name, key, releasable, this] {
     auto d = std::make_shared<Decoded>(decode());
     auto a = alive.lock();
     if (!a || !*a) return;
-    mainQueue_.post([alive, d, name, this] {
+    mainQueue_.post([alive, d, name, key, releasable, this] {
       auto live = alive.lock();
-      if (live && *live) complete(name, std::move(d->image), d->stamp);
+      if (live && *live) complete(name, key, std::move(d->image), d->stamp, releasable);
     });
   });
 }
 
-void TextureCache::complete(const std::string& name, Image image, int64_t stamp) {
-  RefPtr<Texture> texture(find(name));
-  if (!texture && !image.empty()) texture = insert(name, std::move(image), stamp);
+void TextureCache::complete(const std::string& name, const std::string& key, Image image, int64_t stamp,
+                            bool releasable) {
+  RefPtr<Texture> texture(find(key));
+  if (!texture && !image.empty()) texture = insert(key, std::move(image), stamp, releasable);
   if (!texture) reportMissing(name);
-  auto it = pending_.find(name);
+  auto it = pending_.find(key);
   if (it == pending_.end()) return;
   std::vector<LoadCallback> callbacks = std::move(it->second);
   pending_.erase(it);
@@ -139,7 +175,7 @@ Texture* TextureCache::find(const std::string& key) const {
 }
 
 Texture* TextureCache::addImage(Image image, const std::string& key) {
-  return insert(key, std::move(image), 0);
+  return insert(key, std::move(image), 0, false);
 }
 
 void TextureCache::remove(const std::string& key) {
@@ -152,6 +188,18 @@ void TextureCache::remove(const Texture* texture) {
 
 void TextureCache::removeAll() {
   textures_.clear();
+}
+
+size_t TextureCache::releaseUnused() {
+  return std::erase_if(textures_,
+                       [](const auto& kv) { return kv.second.releasable && kv.second.texture->referenceCount() == 1; });
+}
+
+size_t TextureCache::byteSize() const {
+  size_t bytes = 0;
+  for (const auto& [name, e] : textures_)
+    bytes += static_cast<size_t>(e.texture->pixelsWide()) * static_cast<size_t>(e.texture->pixelsHigh()) * 4;
+  return bytes;
 }
 
 }  // namespace engine

@@ -31,13 +31,23 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
+  // Pictures loaded with load() stay while a node uses them and go at the next releaseUnused();
+  // pictures preloaded with loadAsync() or added with addImage() stay until they are removed.
   // The cached texture, or the picture loaded now; null (and one "missing picture NAME" event) when
   // it cannot be read or decoded. A saved file in the writable directory that changed on disk since
   // it was cached is loaded again.
   Texture* load(const std::string& name);
+  // load() for a picture that screens will take from the cache by name: it stays until removed.
+  Texture* preload(const std::string& name);
   // Decodes on a worker thread and reports on the main thread: once per request, with null when
   // the picture cannot be had. A picture already cached reports before this returns.
   void loadAsync(const std::string& name, LoadCallback callback);
+  // loadAsync() of a picture shrunk by an integer factor (Image::shrunk) on the worker, cached
+  // under "NAME@1/FACTOR"; like load()'s pictures it goes once nothing shows it.
+  void loadShrunkAsync(const std::string& name, int factor, LoadCallback callback);
+  static std::string shrunkKey(const std::string& name, int factor);
+  // The same, decoded now; null (and one missing-picture event) when it cannot be had.
+  Texture* loadShrunk(const std::string& name, int factor);
   // Without loading; null when absent.
   Texture* find(const std::string& key) const;
   // Replaces whatever is cached under the key.
@@ -45,7 +55,11 @@ class TextureCache {
   void remove(const std::string& key);
   void remove(const Texture* texture);
   void removeAll();
+  // Lets go of the loaded pictures that nothing but the cache holds; gives how many went.
+  size_t releaseUnused();
   size_t size() const { return textures_.size(); }
+  // The pixel bytes of every cached picture (four a pixel), uploaded or not.
+  size_t byteSize() const;
   // Asynchronous requests not reported yet.
   size_t pendingLoads() const { return pending_.size(); }
 
@@ -57,9 +71,11 @@ class TextureCache {
     RefPtr<Texture> texture;
     // Files in the writable directory are checked for changes; stamp of the file when cached.
     int64_t stamp = 0;
+    bool releasable = false;
   };
-  Texture* insert(const std::string& name, Image image, int64_t stamp);
-  void complete(const std::string& name, Image image, int64_t stamp);
+  Texture* insert(const std::string& name, Image image, int64_t stamp, bool releasable);
+  void request(const std::string& name, int factor, LoadCallback callback);
+  void complete(const std::string& name, const std::string& key, Image image, int64_t stamp, bool releasable);
   int64_t stampOf(const std::string& path) const;
 
   Files& files_;

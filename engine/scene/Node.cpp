@@ -117,8 +117,12 @@ bool Node::isVisibleInTree() const {
 
 AffineTransform Node::nodeToParentTransform() const {
   // Translate the anchor to the origin, scale, rotate (clockwise), then move to the position.
-  const double rad = -static_cast<double>(rotation_) * std::numbers::pi / 180.0;
-  const float cs = static_cast<float>(std::cos(rad)), sn = static_cast<float>(std::sin(rad));
+  float cs = 1, sn = 0;
+  if (rotation_ != 0) {
+    const double rad = -static_cast<double>(rotation_) * std::numbers::pi / 180.0;
+    cs = static_cast<float>(std::cos(rad));
+    sn = static_cast<float>(std::sin(rad));
+  }
   const float ax = anchor_.x * contentSize_.width, ay = anchor_.y * contentSize_.height;
   AffineTransform t;
   t.a = cs * scaleX_;
@@ -218,9 +222,11 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWindow, uint
   std::vector<RefPtr<Node>> keep(order.begin(), order.end());
   size_t i = 0;
   beforeChildren(renderer, toWindow);
-  for (; i < order.size() && order[i]->zOrder_ < 0; ++i) order[i]->visit(renderer, toWindow, alpha);
+  for (; i < order.size() && order[i]->zOrder_ < 0; ++i)
+    if (wantsVisit(*order[i])) order[i]->visit(renderer, toWindow, alpha);
   draw(renderer, toWindow, alpha);
-  for (; i < order.size(); ++i) order[i]->visit(renderer, toWindow, alpha);
+  for (; i < order.size(); ++i)
+    if (wantsVisit(*order[i])) order[i]->visit(renderer, toWindow, alpha);
   afterChildren(renderer);
 }
 

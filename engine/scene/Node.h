@@ -109,6 +109,9 @@ class Node : public Ref {
   // Called around the children's drawing: clipping widgets push and pop their clip here.
   virtual void beforeChildren(Renderer&, const AffineTransform&) {}
   virtual void afterChildren(Renderer&) {}
+  // Whether a child is worth visiting this frame; containers that know what is in view say no to
+  // the rest, so their subtrees cost nothing.
+  virtual bool wantsVisit(const Node& /*child*/) const { return true; }
 
  private:
   void sortIfNeeded();

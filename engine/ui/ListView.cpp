@@ -2,9 +2,52 @@
 
 #include <algorithm>
 
+#include "engine/render/Renderer.h"
+
 namespace engine::ui {
 
 namespace {
+
+Rect unite(const Rect& a, const Rect& b) {
+  const float x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
+  const float x1 = std::max(a.maxX(), b.maxX()), y1 = std::max(a.maxY(), b.maxY());
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Everything a node and its visible descendants cover, in its parent's coordinates: a card's
+// pictures may reach past the card itself.
+Rect subtreeBounds(const Node& node) {
+  Rect box = node.boundingBox();
+  if (node.children().empty()) return box;
+  const AffineTransform toParent = node.nodeToParentTransform();
+  for (const RefPtr<Node>& child : node.children())
+    if (child->isVisible()) box = unite(box, toParent.applyToRect(subtreeBounds(*child)));
+  return box;
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+// The list's container: while the list clips, items wholly outside the view are not visited, so
+// a long list costs what its visible items cost.
+class ItemStrip final : public Node {
+ public:
+  void visit(Renderer& renderer, const AffineTransform& parentToWindow, uint8_t parentOpacity) override {
+    const auto* view = dynamic_cast<const ScrollView*>(parent());
+    culling_ = view && view->isClippingEnabled();
+    if (culling_)
+      inView_ = nodeToParentTransform().inverted().applyToRect({0, 0, view->viewSize().width, view->viewSize().height});
+    Node::visit(renderer, parentToWindow, parentOpacity);
+  }
+
+ protected:
+  bool wantsVisit(const Node& child) const override { return !culling_ || overlaps(subtreeBounds(child), inView_); }
+
+ private:
+  bool culling_ = false;
+  Rect inView_;
+};
 
 // Moves a node so that the bottom-left corner of its bounding box lands on `origin`.
 void placeBox(Node* node, Vec2 origin) {
@@ -19,7 +62,7 @@ ListView::ListView() {
 
 RefPtr<ListView> ListView::create() {
   RefPtr<ListView> list(new ListView());
-  RefPtr<Node> container = Node::create();
+  RefPtr<Node> container(new ItemStrip());
   container->setAnchorPoint({0, 0});
   list->setContainer(container.get());
   return list;

@@ -67,7 +67,7 @@ RefPtr<LoadingSence> LoadingSence::create() {
 }
 
 bool LoadingSence::initSence() {
-  current().textures().load("menubg.png");
+  current().textures().preload("menubg.png");
   addBackground("menubg.png", true);
   loadingLabel = addTextLabel("loading", 30, 50, 55, 1);
   RefPtr<Label> percent = Label::createWithSystemFont("0%", "Arial", 30);

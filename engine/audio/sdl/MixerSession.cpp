@@ -43,7 +43,10 @@ bool MixerSession::openMixer(Device device) {
     return false;
   }
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+  // The dummy device's thread sleeps two buffers' time before it lets the device close, so a
+  // small buffer keeps a headless run from waiting about 0.1 s at its exit.
+  const int samples = device == Device::Dummy ? 256 : 2048;
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, samples) != 0) {
     warn("no audio device");
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -168,8 +168,14 @@ void SdlRenderer::drawTriangles(Texture* texture, const std::vector<Vertex>& ver
   SDL_RenderGeometry(device_->renderer, t, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
 }
 
-void SdlRenderer::drawQuad(const Quad& q) {
-  if (!device_->software || !copyQuad(q)) Renderer::drawQuad(q);
+void SdlRenderer::submitQuad(const Quad& q) {
+  if (!device_->software || !copyQuad(q)) Renderer::submitQuad(q);
+}
+
+Rect SdlRenderer::visibleArea() const {
+  const Layer& l = layers_.back();
+  const Rect whole{0, 0, static_cast<float>(l.width), static_cast<float>(l.height)};
+  return l.clips.empty() ? whole : intersect(whole, l.clips.back());
 }
 
 bool SdlRenderer::copyQuad(const Quad& q) {

@@ -33,9 +33,6 @@ class SdlRenderer final : public Renderer {
   void beginFrame(Color4B clear) override;
   void endFrame() override;
   void drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, BlendMode blend) override;
-  // The software renderer's triangles place texels up to one off, so rectangles that are only
-  // moved, scaled, turned or mirrored go through SDL_RenderCopyEx there.
-  void drawQuad(const Quad& quad) override;
   void pushClip(const Rect& rect) override;
   void popClip() override;
   RefPtr<Texture> createTarget(int width, int height) override;
@@ -53,6 +50,10 @@ class SdlRenderer final : public Renderer {
 
  protected:
   void flush() override;
+  // The software renderer's triangles place texels up to one off, so rectangles that are only
+  // moved, scaled, turned or mirrored go through SDL_RenderCopyEx there.
+  void submitQuad(const Quad& quad) override;
+  Rect visibleArea() const override;
 
  private:
   struct Layer {

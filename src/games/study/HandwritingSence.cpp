@@ -85,7 +85,7 @@ std::vector<Vec2> HandwritingSence::strokeStamps(Vec2 cur, Vec2 prev) {
 void HandwritingSence::onTouchesMoved(const std::vector<Touch*>& touches) {
   if (touches.empty() || !canvas_) return;
   const Touch* touch = touches.front();
-  if (!drawingEnabled || !hits(board_, touch->location, true)) return;
+  if (!drawingEnabled || saving || !hits(board_, touch->location, true)) return;
   canvas_->begin();
   const std::vector<Vec2> stamps = strokeStamps(touch->location, touch->previousLocation);
   for (Vec2 at : stamps) {
@@ -135,30 +135,32 @@ void HandwritingSence::clearImage() {
 // (`imageSaved`) the row is stored, then the board empties, the success sound plays and the
 // picture jumps.
 void HandwritingSence::saveImage() {
-  if (!canvas_) return;
+  if (!canvas_ || saving) return;
   Files& files = current().files();
   const auto seconds = static_cast<int64_t>(DateUtils::getMillSecond());
   const std::string name = freeRecordFileName(
       seconds, [] { return std::rand() % 100 + 1; },
       [&files](const std::string& candidate) { return files.exists(files.writablePath() + candidate); });
   WeakRef<HandwritingSence> self(this);
-  canvas_->saveToFile(name, [self](RenderTexture*, const std::string& path, bool written) {
-    if (self) self->imageSaved(path, written);
-  });
+  saving =
+      canvas_->saveToFile(name, [self](RenderTexture*, const std::string& path, bool written, const Image& pixels) {
+        if (self) self->imageSaved(path, written, pixels);
+      });
   current().renderer().renderNow();
 }
 
 // The row is stored the moment its picture is on disk, so an app closed or killed during the
 // animation keeps both. Only a stored save empties the board and sounds its success; otherwise
 // the picture goes again and the strokes stay, so the child can save once more.
-void HandwritingSence::imageSaved(const std::string& path, bool written) {
+void HandwritingSence::imageSaved(const std::string& path, bool written, const Image& pixels) {
+  saving = false;
   if (!written) return;
   if (!storeRecord(path)) {
     current().files().removeFile(path);
     return;
   }
   lastSavedPath = path;
-  showSavedPicture(path);
+  showSavedPicture(path, pixels);
   clearImage();
   playEffect(layout.saveSound, false);
 }
@@ -172,9 +174,12 @@ bool HandwritingSence::storeRecord(const std::string& path) {
 }
 
 // The full-window picture is anchored where the board sits in the window, so it lies exactly
-// over the strokes as they were drawn.
-void HandwritingSence::showSavedPicture(const std::string& path) {
-  RefPtr<Sprite> picture = Sprite::create(path);
+// over the strokes as they were drawn. It is made from the pixels just saved, not read back from
+// the file, and is named after the file.
+void HandwritingSence::showSavedPicture(const std::string& path, const Image& pixels) {
+  RefPtr<Texture> texture = Texture::create(pixels);
+  if (texture) texture->setKey(path);
+  RefPtr<Sprite> picture = Sprite::createWithTexture(texture.get());
   picture->setAnchorPoint({layout.board.x / 100, layout.board.y / 100});
   picture->setPosition(board_->position());
   addChild(picture.get());

@@ -10,6 +10,7 @@
 class SqliteManager;
 
 namespace engine {
+class Image;
 class RenderTexture;
 class Sprite;
 }  // namespace engine
@@ -95,10 +96,10 @@ class HandwritingSence : public BaseSence {
  private:
   void addCanvas();
   void setButtonsEnabled(bool enabled);
-  void imageSaved(const std::string& path, bool written);
+  void imageSaved(const std::string& path, bool written, const engine::Image& pixels);
   // The save's row in the game's table; false when the database does not open or take it.
   bool storeRecord(const std::string& path);
-  void showSavedPicture(const std::string& path);
+  void showSavedPicture(const std::string& path, const engine::Image& pixels);
 
   engine::Sprite* backSprite = nullptr;
   engine::ui::Button* clearButton_ = nullptr;
@@ -108,4 +109,7 @@ class HandwritingSence : public BaseSence {
   engine::RenderTexture* canvas_ = nullptr;
   std::unique_ptr<SqliteManager> sqliteManager;
   bool leaving = false;
+  // A save is being written: strokes and saves wait, so nothing drawn meanwhile is wiped with
+  // the saved strokes.
+  bool saving = false;
 };

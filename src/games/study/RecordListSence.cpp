@@ -1,5 +1,6 @@
 #include "games/study/RecordListSence.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/Navigation.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/nodes/ThumbnailSprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
@@ -98,11 +100,14 @@ void RecordListSence::addCard(int tag, const SqliteRow& row) {
 // The writing is a full-window picture: divided by the strip's design scale it shows at a fixed
 // share of the window, and its anchor is where the board sat on the handwriting screen, so the
 // strokes lie on the miniature board as they lay on the real one. Only a picture inside the
-// writable directory is read: a row pointing elsewhere shows its card without the writing.
+// writable directory is read: a row pointing elsewhere shows its card without the writing. It is
+// read when its card comes into view, shrunk to about the size it shows at, so a long list opens
+// at once.
 void RecordListSence::addSavedWriting(ui::Layout* card, const std::string& path) {
   const std::string file = current().files().resolveInsideWritable(path);
   if (file.empty()) return;
-  RefPtr<Sprite> writing = Sprite::create(file);
+  const int shrink = std::max(1, static_cast<int>(1 / layout.writingScale));
+  RefPtr<ThumbnailSprite> writing = ThumbnailSprite::create(file, shrink);
   writing->setPosition(card->pointAtPercent(50, 23));
   writing->setAnchorPoint(layout.writingAnchor);
   writing->setScale(layout.writingScale / (winWidth / 800), layout.writingScale / (winHeight / 480));

@@ -46,7 +46,7 @@ TEST_P(Canvas, SavesARightSideUpPngWithAlphaWhenTheRendererIsForced) {
   canvas->drawNode(brush.get());
   std::string saved;
   RenderTexture* from = nullptr;
-  ASSERT_TRUE(canvas->saveToFile("image_1_2.png", [&](RenderTexture* rt, const std::string& path, bool) {
+  ASSERT_TRUE(canvas->saveToFile("image_1_2.png", [&](RenderTexture* rt, const std::string& path, bool, const Image&) {
     from = rt;
     saved = path;
   }));
@@ -65,7 +65,7 @@ TEST_P(Canvas, SavesARightSideUpPngWithAlphaWhenTheRendererIsForced) {
 TEST_P(Canvas, QueuedSaveRunsAtTheEndOfTheNextFrame) {
   RefPtr<RenderTexture> canvas = RenderTexture::create(8, 8);
   bool done = false;
-  canvas->saveToFile("later.png", [&](RenderTexture*, const std::string&, bool) { done = true; });
+  canvas->saveToFile("later.png", [&](RenderTexture*, const std::string&, bool, const Image&) { done = true; });
   canvas = nullptr;  // the queued save keeps the canvas
   drawFrame(t_->engine);
   EXPECT_TRUE(done);
@@ -75,8 +75,9 @@ TEST_P(Canvas, QueuedSaveRunsAtTheEndOfTheNextFrame) {
 TEST_P(Canvas, RefusesNamesOutsideTheDataDirectory) {
   RefPtr<RenderTexture> canvas = RenderTexture::create(8, 8);
   bool called = false;
-  EXPECT_FALSE(canvas->saveToFile("../escape.png", [&](RenderTexture*, const std::string&, bool) { called = true; }));
-  EXPECT_FALSE(canvas->saveToFile("", [&](RenderTexture*, const std::string&, bool) { called = true; }));
+  EXPECT_FALSE(canvas->saveToFile("../escape.png",
+                                  [&](RenderTexture*, const std::string&, bool, const Image&) { called = true; }));
+  EXPECT_FALSE(canvas->saveToFile("", [&](RenderTexture*, const std::string&, bool, const Image&) { called = true; }));
   t_->engine.renderer().renderNow();
   EXPECT_FALSE(called);
 }

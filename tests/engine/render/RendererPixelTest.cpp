@@ -52,6 +52,41 @@ TEST_P(RendererPixels, ColourAndOpacityMultiplyThePicture) {
   EXPECT_TRUE(near(at(renderer_->readPixels(nullptr), 30, 20), {128, 0, 0, 255}, 6));
 }
 
+// Quads outside the frame, the clip or a smaller render target never reach the backend; one
+// that overlaps by a pixel does.
+TEST_P(RendererPixels, QuadsOutsideTheTargetOrClipAreDroppedBeforeTheBackend) {
+  struct Case {
+    Rect dest;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {{-20, 10, 20, 10}, false}, {{64, 10, 8, 8}, false}, {{10, 48, 8, 8}, false}, {{10, -9, 8, 8}, false},
+      {{-19, 10, 20, 10}, true},  {{30, 20, 4, 4}, false}, {{31, 10, 2, 2}, true},
+  };
+  renderer_->beginFrame({0, 0, 0, 255});
+  for (const Case& c : cases) {
+    if (c.dest.origin.x == 30) renderer_->pushClip({0, 0, 30, 48});
+    Quad q;
+    q.dest = c.dest;
+    q.color = {0, 255, 0, 255};
+    renderer_->resetQuadCounts();
+    renderer_->drawQuad(q);
+    if (c.dest.origin.x == 30) renderer_->popClip();
+    EXPECT_EQ(renderer_->quadCounts().submitted, c.drawn ? 1u : 0u) << c.dest.origin.x << "," << c.dest.origin.y;
+    EXPECT_EQ(renderer_->quadCounts().culled, c.drawn ? 0u : 1u);
+  }
+  RefPtr<Texture> target = renderer_->createTarget(8, 8);
+  ASSERT_TRUE(target);
+  ASSERT_TRUE(renderer_->pushTarget(target.get()));
+  Quad q;
+  q.dest = {20, 20, 4, 4};
+  renderer_->resetQuadCounts();
+  renderer_->drawQuad(q);
+  renderer_->popTarget();
+  EXPECT_EQ(renderer_->quadCounts().culled, 1u) << "inside the frame but outside the 8 x 8 canvas";
+  renderer_->endFrame();
+}
+
 TEST_P(RendererPixels, ClipsNestAndIntersect) {
   renderer_->beginFrame({0, 0, 0, 255});
   renderer_->pushClip({0, 0, 32, 48});

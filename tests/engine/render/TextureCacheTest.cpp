@@ -40,6 +40,28 @@ TEST(TextureCache, MissingOrCorruptPicturesGiveNullAndOneEventEach) {
   EXPECT_EQ(f.events(), (std::vector<std::string>{"missing picture nope.png", "missing picture broken.png"}));
 }
 
+// Loaded pictures go once nothing shows them; what was preloaded or added by hand stays.
+TEST(TextureCache, ReleasesOnlyTheLoadedPicturesNothingElseHolds) {
+  CacheFixture f;
+  fixtures::writePng(f.t.asset("c.png"), fixtures::solid(2, 2, {1, 1, 1, 255}));
+  RefPtr<Texture> shown(f.cache().load("a.png"));
+  ASSERT_TRUE(f.cache().load("pics/b.png"));
+  ASSERT_TRUE(f.cache().preload("c.png"));
+  ASSERT_TRUE(f.cache().addImage(fixtures::solid(3, 3, {1, 2, 3, 4}), "added"));
+  EXPECT_EQ(f.cache().byteSize(), (4 * 3 + 5 * 2 + 2 * 2 + 3 * 3) * 4u);
+
+  EXPECT_EQ(f.cache().releaseUnused(), 1u);
+  EXPECT_EQ(f.cache().find("pics/b.png"), nullptr);
+  EXPECT_EQ(f.cache().find("a.png"), shown.get());
+  EXPECT_TRUE(f.cache().find("c.png"));
+  EXPECT_TRUE(f.cache().find("added"));
+
+  shown = nullptr;
+  EXPECT_EQ(f.cache().releaseUnused(), 1u);
+  EXPECT_EQ(f.cache().byteSize(), (2 * 2 + 3 * 3) * 4u);
+  EXPECT_TRUE(f.cache().load("a.png")) << "a released picture loads again";
+}
+
 TEST(TextureCache, RemovesByKeyOrTextureAndAddsImagesUnderAKey) {
   CacheFixture f;
   Texture* a = f.cache().load("a.png");

@@ -1,4 +1,7 @@
 #include "UiFixture.h"
+#include "engine/nodes/FrameCapture.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 
@@ -204,6 +207,34 @@ TEST_F(ListViewTest, RemovingTheListInItsOwnSelectionCallbackIsSafe) {
   driver->advance(0.1);
   EXPECT_EQ(events, (Strings{"list", "card1 began", "list"}));
   for (const RefPtr<Node>& child : layer->children()) EXPECT_NE(child.get(), raw);
+}
+
+// The view shows x 0 .. 800 of the strip: cards 0 to 4 (the fifth only in part); the rest are
+// never visited, so they cost no draw call, unless something of theirs reaches into the view.
+TEST_F(ListViewTest, DrawsOnlyTheItemsThatReachIntoTheView) {
+  auto submitted = [this] {
+    engine->renderer().resetQuadCounts();
+    drawFrame(*engine);
+    return engine->renderer().quadCounts();
+  };
+  EXPECT_EQ(submitted().submitted, 5u);
+  EXPECT_EQ(submitted().culled, 0u);
+
+  RefPtr<Sprite> reach = Sprite::create("card.png");
+  reach->setPosition(-700, 100);  // card 8 starts at x 1360; this lies at x 585 .. 735
+  list->item(8)->addChild(reach.get());
+  EXPECT_EQ(submitted().submitted, 6u);
+
+  list->jumpToItem(9, {1, 0.5f}, {1, 0.5f});
+  EXPECT_EQ(submitted().submitted, 5u) << "cards 5 to 9 without the far picture of card 8";
+}
+
+TEST_F(ListViewTest, WithoutClippingEveryItemIsVisited) {
+  list->setClippingEnabled(false);
+  engine->renderer().resetQuadCounts();
+  drawFrame(*engine);
+  EXPECT_EQ(engine->renderer().quadCounts().submitted, 5u);
+  EXPECT_EQ(engine->renderer().quadCounts().culled, 5u) << "the rest lie outside the window";
 }
 
 }  // namespace

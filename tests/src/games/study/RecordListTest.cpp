@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/nodes/FrameCapture.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/ThumbnailSprite.h"
 #include "engine/render/PngEncoder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -76,6 +78,41 @@ class RecordListTest : public StudyFixture {
     return out;
   }
 };
+
+// A card's writing is read only once its card comes into view, and then shrunk to half (the
+// list shows it at 0.375 of its size); the shrunk copies go when the list is left.
+TEST_F(RecordListTest, WritingIsReadWhenItsCardComesIntoViewAndShrunk) {
+  for (int n = 1; n <= 12; ++n) add301(3, "t", savedPicture("image_2_" + std::to_string(n) + ".png"));
+  GameSence301Record* list = open();
+  auto writing = [list](int tag) -> engine::ThumbnailSprite* {
+    for (const auto& child : list->card(tag)->children())
+      if (auto* s = dynamic_cast<engine::ThumbnailSprite*>(child.get())) return s;
+    return nullptr;
+  };
+  auto drawn = [this] {
+    for (int i = 0; i < 2; ++i) {
+      driver->frame();
+      engine::drawFrame(*eng);
+    }
+  };
+  drawn();
+  ASSERT_NE(writing(1), nullptr);
+  ASSERT_NE(writing(12), nullptr);
+  ASSERT_NE(writing(1)->texture(), nullptr);
+  EXPECT_EQ(writing(1)->texture()->pixelsWide(), 4);
+  EXPECT_EQ(writing(1)->contentSize(), (engine::Size{8, 8})) << "it keeps the picture's own size";
+  EXPECT_EQ(writing(1)->pictureName(), writable() + "image_2_12.png") << "the newest card first";
+  EXPECT_FALSE(writing(12)->isRequested());
+  EXPECT_EQ(writing(12)->texture(), nullptr);
+
+  list->strip()->jumpToItem(11);
+  drawn();
+  ASSERT_NE(writing(12)->texture(), nullptr);
+  EXPECT_EQ(writing(12)->texture()->pixelsWide(), 4);
+
+  show<GameSence301>(GameSence301::createScene(5, false));
+  EXPECT_EQ(eng->textures().find(engine::TextureCache::shrunkKey(writable() + "image_2_1.png", 2)), nullptr);
+}
 
 TEST_F(RecordListTest, WithNoRecordsTheStripIsEmpty) {
   GameSence301Record* list = open();
