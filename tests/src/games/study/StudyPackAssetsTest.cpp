@@ -41,7 +41,7 @@ class StudyPackAssetsTest : public ::testing::Test {
     eng->setRenderer(engine::SdlRenderer::createHeadless(options.windowSize, engine::SdlRenderer::Headless::Software));
     eng->texts().load("strings.plist");
     // The loading screen leaves this one in the texture cache.
-    eng->textures().load("btn_fallback.png");
+    eng->textures().preload("btn_fallback.png");
     driver = std::make_unique<engine::Driver>(*eng);
     SqliteManager store;
     ASSERT_TRUE(store.openOrCreateSqliteDatebase());
