@@ -70,8 +70,8 @@ bool writeAll(int fd, const std::string& data) {
 
 // The rename is on disk only once the folder that holds the name is.
 void syncFolder(const std::string& target) {
-  std::string folder = fs::path(target).parent_path().string();
-  if (folder.empty()) folder = ".";
+  const fs::path parent = fs::path(target).parent_path();
+  const fs::path folder = parent.empty() ? fs::path(".") : parent;
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
