@@ -50,10 +50,13 @@ void Label::setAlignment(TextHAlignment hAlign, TextVAlignment vAlign) {
 
 void Label::refresh() {
   tiles_.clear();
-  if (!font_) {
-    setContentSize({});
-    return;
-  }
+  stale_ = font_ != nullptr;
+  setContentSize(font_ ? measureText(*font_, text_, style_) : Size{});
+}
+
+void Label::render() {
+  if (!stale_) return;
+  stale_ = false;
   Size size;
   Image image = renderText(*font_, text_, style_, size);
   ++renderCount_;
@@ -62,7 +65,16 @@ void Label::refresh() {
   } else {
     cutIntoTiles(image);
   }
-  setContentSize(size);
+}
+
+Texture* Label::texture() {
+  render();
+  return tiles_.empty() ? nullptr : tiles_.front().texture.get();
+}
+
+int Label::tileCount() {
+  render();
+  return static_cast<int>(tiles_.size());
 }
 
 void Label::cutIntoTiles(const Image& image) {
@@ -81,6 +93,7 @@ void Label::cutIntoTiles(const Image& image) {
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWindow, uint8_t opacity) {
+  render();
   const Color3B c = color();
   // The picture's top sits at the top of the content box.
   const float top = contentSize().height;

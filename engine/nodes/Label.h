@@ -12,8 +12,9 @@
 namespace engine {
 
 // Text as a node. The text is set in white and tinted with the node's colour when drawn, so a
-// colour change costs nothing; the picture is made again only when the text, the font or the
-// layout changes. Its content size is the text's size, or the box when one is given. A long
+// colour change costs nothing. The picture is made when the label is first drawn (or asked for
+// its texture) after the text, the font or the layout changed, so a label that never comes into
+// view costs its measured size only. Its content size is the text's size, or the box when one is given. A long
 // text's picture is cut into tiles no larger than any renderer takes, so a line wider than the
 // largest texture still draws what is visible.
 class Label : public Node {
@@ -43,9 +44,10 @@ class Label : public Node {
   static constexpr int maxTileSize = 2048;
 
   // The picture's first tile (all of it when it fits one); null for an empty text or a missing font.
-  Texture* texture() const { return tiles_.empty() ? nullptr : tiles_.front().texture.get(); }
-  int tileCount() const { return static_cast<int>(tiles_.size()); }
-  // How many times the text has been set into a picture (each change of text or layout once).
+  Texture* texture();
+  int tileCount();
+  // How many times the text has been set into a picture (at most once per change of text or
+  // layout, and only when it is drawn or its picture is asked for).
   int renderCount() const { return renderCount_; }
 
   void draw(Renderer& renderer, const AffineTransform& nodeToWindow, uint8_t opacity) override;
@@ -67,9 +69,12 @@ class Label : public Node {
     int y = 0;
   };
   void cutIntoTiles(const Image& image);
+  void render();
 
   std::vector<Tile> tiles_;
   int renderCount_ = 0;
+  // The text, font or layout changed since the picture was made.
+  bool stale_ = false;
 };
 
 }  // namespace engine

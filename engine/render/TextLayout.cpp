@@ -121,32 +121,57 @@ std::vector<std::u32string> layoutLines(const Font& font, const std::u32string& 
   return lines;
 }
 
-Image renderText(const Font& font, const std::string& utf8, const TextStyle& style, Size& size) {
-  const Size box = style.dimensions;
-  size = {std::max(0.0f, box.width), std::max(0.0f, box.height)};
-  if (utf8.empty()) return {};
-  const std::vector<std::u32string> lines = layoutLines(font, decodeUtf8(utf8), box.width);
+namespace {
+
+// The text broken into lines as it will be set, with each line's width and the picture's size.
+struct SetText {
+  std::vector<std::u32string> lines;
   std::vector<int> widths;
+  int textHeight = 0;
+  Size size;
+};
+
+SetText setText(const Font& font, const std::string& utf8, const TextStyle& style) {
+  const Size box = style.dimensions;
+  SetText set;
+  set.size = {std::max(0.0f, box.width), std::max(0.0f, box.height)};
+  if (utf8.empty()) return set;
+  set.lines = layoutLines(font, decodeUtf8(utf8), box.width);
   int widest = 0;
-  for (const auto& l : lines) {
-    widths.push_back(font.measure(l));
-    widest = std::max(widest, widths.back());
+  for (const auto& l : set.lines) {
+    set.widths.push_back(font.measure(l));
+    widest = std::max(widest, set.widths.back());
   }
-  const int lineHeight = font.lineHeight();
-  const int textHeight = lineHeight * static_cast<int>(lines.size());
+  set.textHeight = font.lineHeight() * static_cast<int>(set.lines.size());
   const int w = box.width > 0 ? static_cast<int>(std::ceil(box.width)) : widest;
-  const int h = box.height > 0 ? static_cast<int>(std::ceil(box.height)) : textHeight;
-  size = {static_cast<float>(w), static_cast<float>(h)};
+  const int h = box.height > 0 ? static_cast<int>(std::ceil(box.height)) : set.textHeight;
+  set.size = {static_cast<float>(w), static_cast<float>(h)};
+  return set;
+}
+
+}  // namespace
+
+Size measureText(const Font& font, const std::string& utf8, const TextStyle& style) {
+  return setText(font, utf8, style).size;
+}
+
+Image renderText(const Font& font, const std::string& utf8, const TextStyle& style, Size& size) {
+  const SetText set = setText(font, utf8, style);
+  size = set.size;
+  if (utf8.empty()) return {};
+  const int w = static_cast<int>(size.width);
+  const int h = static_cast<int>(size.height);
   Image canvas(w, h);
   if (canvas.empty()) return canvas;
+  const int lineHeight = font.lineHeight();
   int y = 0;
-  if (style.vAlign == TextVAlignment::Center) y = (h - textHeight) / 2;
-  if (style.vAlign == TextVAlignment::Bottom) y = h - textHeight;
-  for (size_t i = 0; i < lines.size(); ++i, y += lineHeight) {
+  if (style.vAlign == TextVAlignment::Center) y = (h - set.textHeight) / 2;
+  if (style.vAlign == TextVAlignment::Bottom) y = h - set.textHeight;
+  for (size_t i = 0; i < set.lines.size(); ++i, y += lineHeight) {
     int x = 0;
-    if (style.hAlign == TextHAlignment::Center) x = (w - widths[i]) / 2;
-    if (style.hAlign == TextHAlignment::Right) x = w - widths[i];
-    font.draw(lines[i], canvas, x, y);
+    if (style.hAlign == TextHAlignment::Center) x = (w - set.widths[i]) / 2;
+    if (style.hAlign == TextHAlignment::Right) x = w - set.widths[i];
+    font.draw(set.lines[i], canvas, x, y);
   }
   return canvas;
 }

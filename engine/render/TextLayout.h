@@ -25,6 +25,9 @@ std::u32string decodeUtf8(const std::string& text);
 // The lines of the text as they will be set: "\n" breaks, and wrapping when a width is given.
 std::vector<std::u32string> layoutLines(const Font& font, const std::u32string& text, float maxWidth);
 
+// The size renderText gives the text, without drawing it.
+Size measureText(const Font& font, const std::string& utf8, const TextStyle& style);
+
 // The whole text as one picture; an empty picture for an empty text with no box. `size` receives
 // the picture's size in pixels (the box when one is given).
 Image renderText(const Font& font, const std::string& utf8, const TextStyle& style, Size& size);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/nodes/Label.h"
+#include "engine/render/NullRenderer.h"
 #include "tests/engine/render/PictureFixtures.h"
 
 using namespace engine;
@@ -65,8 +66,8 @@ TEST(Label, EmptyTextWithoutABoxIsEmpty) {
 TEST(Label, SetsItsTextAgainOnlyWhenTextOrLayoutChanges) {
   fixtures::TestEngine t;
   RefPtr<Label> l = Label::createWithSystemFont("12.5", "Arial", 30);
-  const int first = l->renderCount();
   Texture* picture = l->texture();
+  const int first = l->renderCount();
   l->setString("12.5");
   l->setColor({255, 0, 0});
   l->setColor({0, 0, 0});
@@ -74,9 +75,32 @@ TEST(Label, SetsItsTextAgainOnlyWhenTextOrLayoutChanges) {
   EXPECT_EQ(l->renderCount(), first);
   EXPECT_EQ(l->texture(), picture);
   l->setString("12.4");
+  l->texture();
   EXPECT_EQ(l->renderCount(), first + 1);
   l->setAlignment(TextHAlignment::Center, TextVAlignment::Top);
+  l->texture();
   EXPECT_EQ(l->renderCount(), first + 2);
+}
+
+// A list of a thousand titles pays for the few in view: a label measures itself at once and
+// sets its picture only when it is drawn, once however often its text changed before.
+TEST(Label, IsMeasuredAtOnceAndSetIntoAPictureOnlyWhenDrawn) {
+  fixtures::TestEngine t;
+  RefPtr<Label> lazy = Label::createWithSystemFont("我的书写", "Arial", 30);
+  RefPtr<Label> eager = Label::createWithSystemFont("我的书写", "Arial", 30);
+  EXPECT_EQ(lazy->renderCount(), 0);
+  ASSERT_TRUE(eager->texture());
+  EXPECT_EQ(lazy->contentSize(), eager->contentSize());
+  EXPECT_EQ(lazy->contentSize().width, static_cast<float>(eager->texture()->pixelsWide()));
+  lazy->setString("我的书写-> 2024-1-1 8:0");
+  lazy->setDimensions({300, 0});
+  EXPECT_EQ(lazy->renderCount(), 0);
+  EXPECT_EQ(lazy->contentSize().width, 300);
+  NullRenderer renderer({100, 100});
+  lazy->draw(renderer, AffineTransform::identity(), 255);
+  lazy->draw(renderer, AffineTransform::identity(), 255);
+  EXPECT_EQ(lazy->renderCount(), 1);
+  EXPECT_TRUE(hasInk(lazy->texture()));
 }
 
 TEST(Label, KeepsLeadingBlanks) {
