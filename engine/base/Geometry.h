@@ -40,6 +40,10 @@ struct Rect {
   bool intersectsRect(const Rect& o) const {
     return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
   }
+  // A real overlap: rectangles that only touch share no area.
+  bool overlaps(const Rect& o) const {
+    return minX() < o.maxX() && o.minX() < maxX() && minY() < o.maxY() && o.minY() < maxY();
+  }
   bool operator==(const Rect&) const = default;
 };
 

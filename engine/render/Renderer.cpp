@@ -9,8 +9,7 @@ void Renderer::drawQuad(const Quad& q) {
   const Rect onTarget = q.toWindow.applyToRect(q.dest);
   const Rect area = visibleArea();
   // Touching edges draw nothing either, so only a real overlap goes on.
-  if (onTarget.maxX() <= area.minX() || onTarget.minX() >= area.maxX() || onTarget.maxY() <= area.minY() ||
-      onTarget.minY() >= area.maxY()) {
+  if (!onTarget.overlaps(area)) {
     ++counts_.culled;
     return;
   }

@@ -18,6 +18,14 @@ struct Decoded {
   int64_t stamp = 0;
 };
 
+// A picture decoded from its file's bytes, shrunk when the factor is 2 or more; at full size it is
+// handed on as decoded, never copied.
+Image decodeAt(const std::string& bytes, int factor) {
+  Image image = Image::decode(bytes);
+  if (factor < 2) return image;
+  return image.shrunk(factor);
+}
+
 }  // namespace
 
 TextureCache::TextureCache(Files& files, MainThreadQueue& mainQueue, EventLog& events, bool completeEachFrame)
@@ -58,8 +66,13 @@ Texture* TextureCache::insert(const std::string& name, Image image, int64_t stam
 }
 
 Texture* TextureCache::load(const std::string& name) {
+  return loadAt(name, 1);
+}
+
+Texture* TextureCache::loadAt(const std::string& name, int factor) {
+  const std::string key = shrunkKey(name, factor);
   const std::string path = files_.fullPath(name);
-  auto it = textures_.find(name);
+  auto it = textures_.find(key);
   if (it != textures_.end()) {
     if (it->second.stamp == 0 || path.empty() || stampOf(path) == it->second.stamp) return it->second.texture.get();
   }
@@ -68,12 +81,12 @@ Texture* TextureCache::load(const std::string& name) {
     return nullptr;
   }
   std::optional<std::string> bytes = files_.readAll(path);
-  Image image = bytes ? Image::decode(*bytes) : Image();
+  Image image = bytes ? decodeAt(*bytes, factor) : Image();
   if (image.empty()) {
     reportMissing(name);
     return nullptr;
   }
-  return insert(name, std::move(image), stampOf(path), true);
+  return insert(key, std::move(image), stampOf(path), true);
 }
 
 Texture* TextureCache::preload(const std::string& name) {
@@ -95,16 +108,7 @@ void TextureCache::loadShrunkAsync(const std::string& name, int factor, LoadCall
 }
 
 Texture* TextureCache::loadShrunk(const std::string& name, int factor) {
-  const std::string key = shrunkKey(name, factor);
-  if (Texture* t = find(key)) return t;
-  const std::string path = files_.fullPath(name);
-  std::optional<std::string> bytes = path.empty() ? std::nullopt : files_.readAll(path);
-  Image image = bytes ? Image::decode(*bytes).shrunk(factor) : Image();
-  if (image.empty()) {
-    reportMissing(name);
-    return nullptr;
-  }
-  return insert(key, std::move(image), stampOf(path), true);
+  return loadAt(name, std::max(1, factor));
 }
 
 void TextureCache::request(const std::string& name, int factor, LoadCallback callback) {
@@ -122,7 +126,7 @@ void TextureCache::request(const std::string& name, int factor, LoadCallback cal
     Decoded d;
     const std::string path = files.fullPath(name);
     if (path.empty()) return d;
-    if (std::optional<std::string> bytes = files.readAll(path)) d.image = Image::decode(*bytes).shrunk(factor);
+    if (std::optional<std::string> bytes = files.readAll(path)) d.image = decodeAt(*bytes, factor);
     d.stamp = stampOf(path);
     return d;
   };

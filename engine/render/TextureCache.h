@@ -74,6 +74,8 @@ class TextureCache {
     bool releasable = false;
   };
   Texture* insert(const std::string& name, Image image, int64_t stamp, bool releasable);
+  // load() at full size (factor 1) or shrunk, cached under shrunkKey().
+  Texture* loadAt(const std::string& name, int factor);
   void request(const std::string& name, int factor, LoadCallback callback);
   void complete(const std::string& name, const std::string& key, Image image, int64_t stamp, bool releasable);
   int64_t stampOf(const std::string& path) const;

@@ -25,10 +25,6 @@ Rect subtreeBounds(const Node& node) {
   return box;
 }
 
-bool overlaps(const Rect& a, const Rect& b) {
-  return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
-}
-
 // The list's container: while the list clips, items wholly outside the view are not visited, so
 // a long list costs what its visible items cost.
 class ItemStrip final : public Node {
@@ -42,7 +38,7 @@ class ItemStrip final : public Node {
   }
 
  protected:
-  bool wantsVisit(const Node& child) const override { return !culling_ || overlaps(subtreeBounds(child), inView_); }
+  bool wantsVisit(const Node& child) const override { return !culling_ || subtreeBounds(child).overlaps(inView_); }
 
  private:
   bool culling_ = false;
