@@ -2,6 +2,7 @@
 
 #include "common/Navigation.h"
 #include "common/SenceFactory.h"
+#include "common/TextPieces.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/nodes/Label.h"
@@ -15,9 +16,7 @@
 using namespace engine;
 
 void string_replace(std::string& text, const std::string& from, const std::string& to) {
-  if (from.empty()) return;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
+  replaceText(text, from, to);
 }
 
 // One row of the list: its keys, when it counts as collected and what it then shows.

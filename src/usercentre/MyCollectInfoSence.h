@@ -12,8 +12,7 @@ class ListView;
 class Layout;
 }  // namespace engine::ui
 
-// Replaces every `from` in `text`, scanning on behind each replacement (so a replacement that
-// holds `from` is not replaced again). `from` is never empty.
+// Replaces every `from` in `text`, scanning on behind each replacement (replaceText).
 void string_replace(std::string& text, const std::string& from, const std::string& to);
 
 // The list of personal information the app keeps: per item whether it was collected from this

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Cycle.h"
 #include "common/Page.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -94,11 +95,11 @@ void PagedChooserSence::addPageIcon(int currentPage, int count) {
 }
 
 int PagedChooserSence::getPrevPageNo() const {
-  return pageNo() < 2 ? pageCount : pageNo() - 1;
+  return prevInCycle(pageNo(), pageCount);
 }
 
 int PagedChooserSence::getNextPageNo() const {
-  return pageNo() < pageCount ? pageNo() + 1 : 1;
+  return nextInCycle(pageNo(), pageCount);
 }
 
 bool PagedChooserSence::onTouchBegan(Touch* touch) {

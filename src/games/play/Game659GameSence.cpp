@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/Cycle.h"
 #include "common/GYPoint.h"
 #include "common/GameUtil.h"
 #include "common/Navigation.h"
@@ -34,11 +35,11 @@ RefPtr<Game659GameSence> Game659GameSence::create() {
 }
 
 int Game659GameSence::getPrevId() {
-  return id < 2 ? gateCount : id - 1;
+  return prevInCycle(id, gateCount);
 }
 
 int Game659GameSence::getNextId() {
-  return id < gateCount ? id + 1 : 1;
+  return nextInCycle(id, gateCount);
 }
 
 bool Game659GameSence::initSence() {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "common/Cycle.h"
 #include "common/DateUtils.h"
 #include "common/GameUtil.h"
 #include "common/Navigation.h"
@@ -190,11 +191,11 @@ void GameSence405::actionMoveFinishCallback(Node* node) {
 }
 
 int GameSence405::getPrevId() {
-  return id < 2 ? pictureCount : id - 1;
+  return prevInCycle(id, pictureCount);
 }
 
 int GameSence405::getNextId() {
-  return id < pictureCount ? id + 1 : 1;
+  return nextInCycle(id, pictureCount);
 }
 
 // Leaving cancels the tick, so a finish still due does not play on the screen that is going.

@@ -1,5 +1,6 @@
 #include "games/study/GameSence301.h"
 
+#include "common/Cycle.h"
 #include "common/Navigation.h"
 #include "common/SenceFactory.h"
 #include "engine/audio/Audio.h"
@@ -8,7 +9,6 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Button.h"
-#include "games/study/Cycle.h"
 #include "games/study/Game301GateSence.h"
 #include "games/study/GameSence301Record.h"
 #include "games/study/GameSence301Write.h"

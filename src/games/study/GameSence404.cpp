@@ -1,12 +1,12 @@
 #include "games/study/GameSence404.h"
 
+#include "common/Cycle.h"
 #include "common/SenceFactory.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/Button.h"
-#include "games/study/Cycle.h"
 #include "games/study/GameSence404Record.h"
 #include "games/study/GameSence404Table.h"
 #include "games/study/GameSence404Write.h"

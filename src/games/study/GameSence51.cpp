@@ -1,6 +1,8 @@
 #include "games/study/GameSence51.h"
 
+#include "common/Cycle.h"
 #include "common/SenceFactory.h"
+#include "common/TextPieces.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/nodes/Label.h"
@@ -9,9 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/ScrollView.h"
-#include "games/study/Cycle.h"
 #include "games/study/Game51GateSence.h"
-#include "games/study/StudyText.h"
 #include "games/study/WordCharacters.h"
 
 using namespace engine;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "games/study/Cycle.h"
+#include "common/Cycle.h"
 
 ReadAloudCursor::ReadAloudCursor(int count, AtEnd atEnd, bool& running)
     : count_(count), atEnd_(atEnd), running_(running) {}

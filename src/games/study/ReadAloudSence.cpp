@@ -1,11 +1,11 @@
 #include "games/study/ReadAloudSence.h"
 
+#include "common/Cycle.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
-#include "games/study/Cycle.h"
 
 using namespace engine;
 

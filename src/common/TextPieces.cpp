@@ -1,4 +1,4 @@
-#include "games/study/StudyText.h"
+#include "common/TextPieces.h"
 
 void splitText(const std::string& text, const std::string& delimiters, std::vector<std::string>* out) {
   size_t start = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The numbers 1..count as a ring: the pages, cards, items and poems of the study games.
+// The numbers 1..count as a ring: the pages, cards, pictures, items and poems that wrap round.
 inline int nextInCycle(int n, int count) {
   return n >= count ? 1 : n + 1;
 }

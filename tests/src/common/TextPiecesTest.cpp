@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "games/study/Cycle.h"
-#include "games/study/StudyText.h"
+#include "common/Cycle.h"
+#include "common/TextPieces.h"
 
 namespace {
 
-TEST(StudyText, SplitKeepsEveryPieceBetweenDelimitersEmptyOnesIncluded) {
+TEST(TextPieces, SplitKeepsEveryPieceBetweenDelimitersEmptyOnesIncluded) {
   const struct {
     const char* text;
     const char* delimiters;
@@ -30,7 +30,7 @@ TEST(StudyText, SplitKeepsEveryPieceBetweenDelimitersEmptyOnesIncluded) {
   }
 }
 
-TEST(StudyText, ReplaceGoesOnAfterEachInsertedText) {
+TEST(TextPieces, ReplaceGoesOnAfterEachInsertedText) {
   const struct {
     const char* subject;
     const char* from;
@@ -53,7 +53,7 @@ TEST(StudyText, ReplaceGoesOnAfterEachInsertedText) {
   }
 }
 
-TEST(StudyText, TheRingsWrapAtBothEnds) {
+TEST(Cycle, TheRingsWrapAtBothEnds) {
   const struct {
     int n, count, next, prev;
   } cases[] = {{1, 10, 2, 10}, {10, 10, 1, 9}, {45, 45, 1, 44}, {1, 45, 2, 45}, {1, 1, 1, 1}, {16, 16, 1, 15}};
