@@ -2,7 +2,8 @@
 // few strokes) beside the same list with none, at 1280 x 768 on the headless OpenGL renderer:
 // the time to open it (build the screen, draw frames until every card in view shows its
 // writing), the memory that costs (resident set after the open, less before), and the longest
-// and mean frame of the open list while it scrolls.
+// and mean frame of the open list while it scrolls. It runs as a real (windowed) run does, on the
+// wall clock, so the cards' pictures decode on a worker while frames go on.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -59,6 +60,7 @@ void fillRecords(const std::string& dataDir, int count) {
 }
 
 void recordList(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   const int records = static_cast<int>(state.range(0));
   const std::string dataDir =
       (std::filesystem::temp_directory_path() / ("tintaroo-bench-records-" + std::to_string(getpid()))).string();
@@ -66,6 +68,7 @@ void recordList(benchmark::State& state) {
   double openMs = 0, memoryMb = 0, longestMs = 0, meanMs = 0;
   {
     EngineOptions o;
+    o.headless = false;
     o.windowSize = kWindow;
     o.assetRoots = {TINTAROO_PACK_DIR};
     o.dataDir = dataDir;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/LazyLayout.h"
 
 namespace engine::ui {
 
@@ -79,7 +80,9 @@ void ListView::pushBackItem(Layout* item) {
   if (!item || item->parent() || !container()) return;
   items_.emplace_back(item);
   container()->addChild(item);
-  prepareContainer();
+  // A list being filled before it is shown is laid out once, when it enters: laying it out after
+  // every item would make a long list cost the square of its length.
+  if (isRunning()) prepareContainer();
 }
 
 Layout* ListView::item(int index) const {
@@ -117,6 +120,18 @@ void ListView::prepareContainer() {
     }
   }
   if (!horizontal) placeBox(box, {contentOffset().x, view.height + aboveTop - size.height});
+  fillItemsInView();
+}
+
+void ListView::fillItemsInView() {
+  Node* box = container();
+  if (!box) return;
+  const Rect inView = box->nodeToParentTransform().inverted().applyToRect({0, 0, viewSize().width, viewSize().height});
+  for (const RefPtr<Layout>& item : items_) {
+    auto* lazy = dynamic_cast<LazyLayout*>(item.get());
+    if (lazy && !lazy->isBuilt() && lazy->isVisible() && (!isClippingEnabled() || lazy->boundingBox().overlaps(inView)))
+      lazy->build();
+  }
 }
 
 void ListView::jumpToItem(int index, Vec2 viewPoint, Vec2 itemAnchor) {

@@ -11,7 +11,8 @@ namespace engine::ui {
 // A scroll view that lines up its items (layouts) in one row or one column, `itemsMargin` apart,
 // centred across; a vertical list starts at the top. A touch that begins over an item starts a
 // selection; lifting the finger over an item without the touch having become a scroll ends it.
-// Items' own buttons keep their touch events. A hidden item keeps its place.
+// Items' own buttons keep their touch events. A hidden item keeps its place. Items that are lazy
+// layouts are filled when they come into view (all of them while the list does not clip).
 class ListView : public ScrollView {
  public:
   enum class EventType { SelectionStart, SelectionEnd };
@@ -43,10 +44,14 @@ class ListView : public ScrollView {
   void gestureBegan(Touch* touch) override;
   void gestureEnded(Touch* touch, bool tapped) override;
   void prepareContainer() override;
+  void containerMoved() override { fillItemsInView(); }
 
  private:
   // The visible item under a point of the scene, or -1.
   int itemAt(Vec2 point) const;
+  // Lazy items are filled as soon as they are in view, drawn or not, so what a listing of the
+  // scene shows does not wait for a frame to be drawn.
+  void fillItemsInView();
   void fireSelectionEvent(EventType type);
 
   std::vector<RefPtr<Layout>> items_;

@@ -84,6 +84,7 @@ void ScrollView::setContentOffset(Vec2 offset) {
 void ScrollView::moveContainerTo(Vec2 offset) {
   if (!container_) return;
   container_->setPosition(container_->position() + (offset - contentOffset()));
+  containerMoved();
 }
 
 void ScrollView::setContentSize(Size size) {

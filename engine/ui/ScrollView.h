@@ -70,6 +70,8 @@ class ScrollView : public Widget {
   virtual void gestureEnded(Touch*, bool /*lifted*/) {}
   // Called before touches and offsets are worked out, so the container's size is current.
   virtual void prepareContainer() {}
+  // Called after every scroll move of the container.
+  virtual void containerMoved() {}
   void fireScrollEvent(EventType type);
 
  private:

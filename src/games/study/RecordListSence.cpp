@@ -10,7 +10,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/ThumbnailSprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Layout.h"
+#include "engine/ui/LazyLayout.h"
 #include "engine/ui/ListView.h"
 #include "store/SqliteManager.h"
 
@@ -27,6 +27,8 @@ bool RecordListSence::initSence() {
   addBackground(layout.background);
   backSprite = addSprite(layout.backPicture, 93, 90, 1, 0, layout.backFromCache);
   buildStrip();
+  const Size item = ui::Button::create(layout.itemNormal, layout.itemPressed)->normalTextureSize();
+  cardSize = {item.width * kItemScale.x, item.height * kItemScale.y};
   int tag = 1;
   for (const SqliteRow& row : rows) addCard(tag++, row);
   return true;
@@ -51,23 +53,32 @@ Sprite* RecordListSence::addToCard(ui::Layout* card, const std::string& picture,
   return sprite.get();
 }
 
+// A card takes its place in the strip at once but is filled only when it first comes into view,
+// so a list of a thousand records opens as fast as a short one.
+void RecordListSence::addCard(int tag, const SqliteRow& row) {
+  rowByTag[tag] = row;
+  WeakRef<RecordListSence> self(this);
+  RefPtr<ui::LazyLayout> card = ui::LazyLayout::create(cardSize, [self, tag](ui::Layout* panel) {
+    if (self) self->fillCard(panel, tag);
+  });
+  listView->pushBackItem(card.get());
+  itemByTag[tag] = card.get();
+}
+
 // Positions inside a card are percentages of the card and scales are plain: the strip carries
 // the window's design scale.
-void RecordListSence::addCard(int tag, const SqliteRow& row) {
+void RecordListSence::fillCard(ui::Layout* card, int tag) {
+  const SqliteRow& row = rowByTag[tag];
   WeakRef<RecordListSence> self(this);
   RefPtr<ui::Button> item = ui::Button::create(layout.itemNormal, layout.itemPressed);
   item->setScale9Enabled(true);
-  item->setScale(0.4f, 0.5f);
+  item->setScale(kItemScale.x, kItemScale.y);
   item->setTag(tag);
   item->addTouchEventListener([self](ui::Widget* sender, ui::Widget::TouchEventType type) {
     if (self) self->onButtonClicked(sender, static_cast<int>(type));
   });
-  RefPtr<ui::Layout> card = ui::Layout::create();
-  const Size size = item->normalTextureSize();
-  card->setContentSize({size.width * 0.4f, size.height * 0.5f});
   item->setPosition(card->pointAtPercent(50, 50));
   card->addChild(item.get());
-  listView->pushBackItem(card.get());
 
   const auto title = row.find("font_title");
   RefPtr<Label> label = Label::createWithTTF(title == row.end() ? "" : title->second, "fonts/huawenyuanti.ttf", 24);
@@ -78,11 +89,11 @@ void RecordListSence::addCard(int tag, const SqliteRow& row) {
   card->addChild(label.get());
 
   if (layout.demoPanel.picture)
-    addToCard(card.get(), layout.demoPanel.picture, layout.demoPanel.x, layout.demoPanel.y, layout.demoPanel.scale);
-  addModel(card.get(), row);
-  addToCard(card.get(), layout.board, 50, 23, 0.3f);
+    addToCard(card, layout.demoPanel.picture, layout.demoPanel.x, layout.demoPanel.y, layout.demoPanel.scale);
+  addModel(card, row);
+  addToCard(card, layout.board, 50, 23, 0.3f);
   const auto path = row.find("file_path");
-  if (path != row.end()) addSavedWriting(card.get(), path->second);
+  if (path != row.end()) addSavedWriting(card, path->second);
 
   RefPtr<ui::Button> del = ui::Button::create(layout.deleteNormal, layout.deletePressed);
   del->setTag(tag);
@@ -92,9 +103,6 @@ void RecordListSence::addCard(int tag, const SqliteRow& row) {
   del->setScale(layout.deleteScale);
   del->setPosition(card->pointAtPercent(91, 94));
   card->addChild(del.get());
-
-  rowByTag[tag] = row;
-  itemByTag[tag] = card.get();
 }
 
 // The writing is a full-window picture: divided by the strip's design scale it shows at a fixed
@@ -121,7 +129,9 @@ int RecordListSence::integerOf(const SqliteRow& row, const std::string& column) 
 
 ui::Layout* RecordListSence::card(int tag) const {
   const auto it = itemByTag.find(tag);
-  return it == itemByTag.end() ? nullptr : it->second;
+  if (it == itemByTag.end()) return nullptr;
+  it->second->build();
+  return it->second;
 }
 
 const SqliteRow* RecordListSence::rowOf(Ref* sender) const {

@@ -14,6 +14,7 @@ class Sprite;
 }
 namespace engine::ui {
 class Layout;
+class LazyLayout;
 class ListView;
 }  // namespace engine::ui
 
@@ -57,6 +58,7 @@ class RecordListSence : public BaseSence {
   void delFile(const std::string& path);
 
   const SqliteRows& records() const { return rows; }
+  // The card of a record, filled now if it has not come into view yet.
   engine::ui::Layout* card(int tag) const;
   engine::ui::ListView* strip() const { return listView; }
 
@@ -82,6 +84,7 @@ class RecordListSence : public BaseSence {
   void readRows();
   void buildStrip();
   void addCard(int tag, const SqliteRow& row);
+  void fillCard(engine::ui::Layout* card, int tag);
   void addSavedWriting(engine::ui::Layout* card, const std::string& path);
   const SqliteRow* rowOf(engine::Ref* sender) const;
 
@@ -89,6 +92,9 @@ class RecordListSence : public BaseSence {
   std::unique_ptr<SqliteManager> sqliteManager;
   SqliteRows rows;
   std::map<int, SqliteRow> rowByTag;
-  std::map<int, engine::ui::Layout*> itemByTag;
+  std::map<int, engine::ui::LazyLayout*> itemByTag;
+  // Every card has the size of its background picture at the item scale.
+  static constexpr engine::Vec2 kItemScale{0.4f, 0.5f};
+  engine::Size cardSize;
   engine::ui::ListView* listView = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LazyLayout.h"
 #include "engine/ui/ListView.h"
 
 namespace engine::ui::test {
@@ -235,6 +236,41 @@ TEST_F(ListViewTest, WithoutClippingEveryItemIsVisited) {
   drawFrame(*engine);
   EXPECT_EQ(engine->renderer().quadCounts().submitted, 5u);
   EXPECT_EQ(engine->renderer().quadCounts().culled, 5u) << "the rest lie outside the window";
+}
+
+// Ten lazy panels of the cards' size in a list of its own: which of them are filled, in order.
+class LazyItemsTest : public UiFixture {
+ protected:
+  LazyItemsTest() {
+    list = ListView::create();
+    list->setDirection(ScrollView::Direction::Horizontal);
+    list->setContentSize({800, 350});
+    list->setItemsMargin(20);
+    for (int i = 0; i < 10; ++i)
+      list->pushBackItem(LazyLayout::create({150, 200}, [this, i](Layout*) { filled.push_back(i); }).get());
+  }
+
+  RefPtr<ListView> list;
+  std::vector<int> filled;
+};
+
+TEST_F(LazyItemsTest, ItemsAreFilledOnceEachWhenTheyComeIntoViewWithoutAFrameDrawn) {
+  list->item(3)->setVisible(false);
+  EXPECT_TRUE(filled.empty()) << "nothing is filled before the list is shown";
+  layer->addChild(list.get());
+  EXPECT_EQ(filled, (std::vector<int>{0, 1, 2, 4})) << "items 0 to 4 reach into the view; 3 is hidden";
+  list->setContentOffset({-300, 0});
+  EXPECT_EQ(filled, (std::vector<int>{0, 1, 2, 4, 5, 6}));
+  list->setContentOffset({0, 0});
+  list->item(3)->setVisible(true);
+  drawFrame(*engine);
+  EXPECT_EQ(filled, (std::vector<int>{0, 1, 2, 4, 5, 6, 3})) << "a hidden item is filled once it is drawn";
+}
+
+TEST_F(LazyItemsTest, WithoutClippingEveryItemIsFilled) {
+  list->setClippingEnabled(false);
+  layer->addChild(list.get());
+  EXPECT_EQ(filled.size(), 10u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/PngEncoder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LazyLayout.h"
 #include "engine/ui/ListView.h"
 #include "games/study/Game622RecordSence.h"
 #include "games/study/GameSence301.h"
@@ -49,7 +50,12 @@ class RecordListTest : public StudyFixture {
     return paths;
   }
 
-  GameSence301Record* open() { return show<GameSence301Record>(GameSence301Record::createScene(5)); }
+  // The list as its first frame leaves it: the cards in view are filled.
+  GameSence301Record* open() {
+    GameSence301Record* list = show<GameSence301Record>(GameSence301Record::createScene(5));
+    engine::drawFrame(*eng);
+    return list;
+  }
 
   static engine::ui::Button* buttonOf(engine::ui::Layout* card, const std::string& picture) {
     for (const auto& child : card->children()) {
@@ -79,8 +85,8 @@ class RecordListTest : public StudyFixture {
   }
 };
 
-// A card's writing is read only once its card comes into view, and then shrunk to half (the
-// list shows it at 0.375 of its size); the shrunk copies go when the list is left.
+// A card is filled and its writing read only once the card comes into view, and then shrunk to
+// half (the list shows it at 0.375 of its size); the shrunk copies go when the list is left.
 TEST_F(RecordListTest, WritingIsReadWhenItsCardComesIntoViewAndShrunk) {
   for (int n = 1; n <= 12; ++n) add301(3, "t", savedPicture("image_2_" + std::to_string(n) + ".png"));
   GameSence301Record* list = open();
@@ -96,6 +102,12 @@ TEST_F(RecordListTest, WritingIsReadWhenItsCardComesIntoViewAndShrunk) {
     }
   };
   drawn();
+  auto filled = [list](int index) {
+    auto* card = dynamic_cast<engine::ui::LazyLayout*>(list->strip()->item(index));
+    return card && card->isBuilt();
+  };
+  EXPECT_TRUE(filled(0));
+  EXPECT_FALSE(filled(11)) << "a card out of view is not filled";
   ASSERT_NE(writing(1), nullptr);
   ASSERT_NE(writing(12), nullptr);
   ASSERT_NE(writing(1)->texture(), nullptr);
