@@ -57,6 +57,7 @@ Color4B Image::pixel(int x, int y) const {
 
 void Image::setPixel(int x, int y, Color4B c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (c.a != 255) opaque_ = false;
   uint8_t* p = pixels_.data() + (static_cast<size_t>(y) * width_ + x) * 4;
   p[0] = c.r;
   p[1] = c.g;
@@ -65,6 +66,7 @@ void Image::setPixel(int x, int y, Color4B c) {
 }
 
 void Image::drawOver(const Image& src, int x, int y, int srcX, int srcY, int srcW, int srcH) {
+  opaque_ = false;
   if (srcW <= 0 || srcH <= 0) {
     srcX = 0;
     srcY = 0;
@@ -120,6 +122,7 @@ Image Image::shrunk(int factor) const {
                    {static_cast<uint8_t>(r / a), static_cast<uint8_t>(g / a), static_cast<uint8_t>(b / a),
                     static_cast<uint8_t>((a + n / 2) / n)});
     }
+  out.opaque_ = opaque_;
   return out;
 }
 

@@ -34,6 +34,10 @@ class Image {
   uint8_t* data() { return pixels_.data(); }
   const uint8_t* data() const { return pixels_.data(); }
   size_t byteSize() const { return pixels_.size(); }
+  // Every pixel is known to be fully opaque: the decoded file had no alpha. Such a picture can be
+  // drawn without blending. Writing a pixel that is not opaque clears it.
+  bool opaque() const { return opaque_; }
+  void setOpaque(bool opaque) { opaque_ = opaque; }
   // (0, 0) is the top-left pixel; outside the image gives transparent black.
   Color4B pixel(int x, int y) const;
   void setPixel(int x, int y, Color4B c);
@@ -45,6 +49,7 @@ class Image {
   int width_ = 0;
   int height_ = 0;
   std::vector<uint8_t> pixels_;
+  bool opaque_ = false;
 };
 
 }  // namespace engine

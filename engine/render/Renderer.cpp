@@ -14,6 +14,14 @@ void Renderer::drawQuad(const Quad& q) {
     return;
   }
   ++counts_.submitted;
+  // An opaque picture at full opacity covers what lies below whether it is blended or not, and
+  // skipping the blend saves the backend reading the target back for every pixel.
+  if (q.blend == BlendMode::Alpha && q.texture && q.texture->opaque() && q.color.a == 255) {
+    Quad plain = q;
+    plain.blend = BlendMode::Opaque;
+    submitQuad(plain);
+    return;
+  }
   submitQuad(q);
 }
 

@@ -9,6 +9,7 @@ Texture::~Texture() = default;
 RefPtr<Texture> Texture::create(Image image) {
   if (image.empty()) return nullptr;
   RefPtr<Texture> t(new Texture(image.width(), image.height()));
+  t->opaque_ = image.opaque();
   t->pixels_ = std::move(image);
   return t;
 }

@@ -34,6 +34,8 @@ class Texture : public Ref {
   void setAntiAliased(bool on) { antiAliased_ = on; }
   bool antiAliased() const { return antiAliased_; }
   bool premultiplied() const { return premultiplied_; }
+  // Made from an image known to be opaque throughout.
+  bool opaque() const { return opaque_; }
   // The texture cache's key, used as the picture name in tree listings.
   const std::string& key() const { return key_; }
   void setKey(std::string key) { key_ = std::move(key); }
@@ -51,6 +53,7 @@ class Texture : public Ref {
   int height_;
   bool antiAliased_ = true;
   bool premultiplied_ = false;
+  bool opaque_ = false;
   std::string key_;
   Image pixels_;
   std::unique_ptr<Backend> backend_;

@@ -19,6 +19,17 @@ Image copyRgba(SDL_Surface* rgba) {
   return img;
 }
 
+// JPGs, and PNGs with neither alpha, nor a transparent colour, nor a palette entry with alpha.
+bool holdsNoTransparency(SDL_Surface* surface) {
+  const SDL_PixelFormat* format = surface->format;
+  if (SDL_ISPIXELFORMAT_ALPHA(format->format) || SDL_HasColorKey(surface) == SDL_TRUE) return false;
+  if (!SDL_ISPIXELFORMAT_INDEXED(format->format)) return true;
+  if (!format->palette) return false;
+  for (int i = 0; i < format->palette->ncolors; ++i)
+    if (format->palette->colors[i].a != 255) return false;
+  return true;
+}
+
 }  // namespace
 
 Image imageFromSurface(SDL_Surface* surface) {
@@ -29,6 +40,7 @@ Image imageFromSurface(SDL_Surface* surface) {
   if (!rgba) return {};
   Image img = copyRgba(rgba);
   SDL_FreeSurface(rgba);
+  img.setOpaque(holdsNoTransparency(surface));
   return img;
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,11 @@ inline engine::Image quadrants(int w, int h) {
       img.setPixel(x, y, c);
     }
   return img;
+}
+
+inline std::string readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 inline void writePng(const std::string& path, const engine::Image& img) {

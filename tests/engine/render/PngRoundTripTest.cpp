@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "PictureFixtures.h"
 
 using namespace engine;
@@ -45,6 +47,56 @@ TEST(Image, DrawOverBlendsStraightAlphaAndCutsAtTheEdges) {
   Image clear(2, 2);
   clear.drawOver(src, 0, 0);
   EXPECT_EQ(clear.pixel(0, 0), (Color4B{255, 0, 0, 128}));
+}
+
+// A 4 x 4 PNG in one of libpng's layouts, all pixels fully opaque grey; a colour map's entry may
+// carry an alpha.
+std::string pngOf(png_uint_32 format, uint8_t mapAlpha = 255) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = 4;
+  image.height = 4;
+  image.format = format;
+  const uint8_t map[4] = {90, 90, 90, mapAlpha};
+  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image), (format & PNG_FORMAT_FLAG_COLORMAP) ? 0 : 90);
+  if (format & PNG_FORMAT_FLAG_ALPHA)
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+  image.colormap_entries = 1;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, map)) return {};
+  std::string bytes(size, '\0');
+  png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, map);
+  return bytes;
+}
+
+// Only a file that cannot hold transparency is taken as opaque: a PNG with an alpha channel is
+// not, even when every pixel of it happens to be opaque.
+TEST(Image, OnlyPicturesWithoutAlphaAreOpaqueAndStaySoWhenShrunk) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool opaque;
+  };
+  const std::string jpg = fixtures::readBytes(std::string(TINTAROO_BINARY_DIR) + "/assets/pack/game404_sm1.jpg");
+  const Case cases[] = {
+      {"rgb png", pngOf(PNG_FORMAT_RGB), true},
+      {"grey png", pngOf(PNG_FORMAT_GRAY), true},
+      {"jpg", jpg, true},
+      {"rgba png", pngOf(PNG_FORMAT_RGBA), false},
+      {"palette png with an alpha", pngOf(PNG_FORMAT_RGBA_COLORMAP, 0), false},
+      {"made in memory", encodePng(fixtures::solid(4, 4, {1, 2, 3, 255})), false},
+  };
+  for (const Case& c : cases) {
+    const Image image = Image::decode(c.bytes);
+    ASSERT_FALSE(image.empty()) << c.name;
+    EXPECT_EQ(image.opaque(), c.opaque) << c.name;
+    EXPECT_EQ(image.shrunk(2).opaque(), c.opaque) << c.name;
+  }
+  Image rgb = Image::decode(pngOf(PNG_FORMAT_RGB));
+  rgb.setPixel(0, 0, {0, 0, 0, 255});
+  EXPECT_TRUE(rgb.opaque());
+  rgb.setPixel(1, 0, {0, 0, 0, 254});
+  EXPECT_FALSE(rgb.opaque()) << "a pixel written with some transparency";
 }
 
 }  // namespace

@@ -52,6 +52,27 @@ TEST_P(RendererPixels, ColourAndOpacityMultiplyThePicture) {
   EXPECT_TRUE(near(at(renderer_->readPixels(nullptr), 30, 20), {128, 0, 0, 255}, 6));
 }
 
+// A picture known to be opaque is drawn without blending, which must not show: faded, it still
+// lets what lies below show through.
+TEST_P(RendererPixels, AnOpaquePictureCoversAtFullOpacityAndStillFades) {
+  Image white = fixtures::solid(4, 4, {255, 255, 255, 255});
+  white.setOpaque(true);
+  RefPtr<Texture> t = Texture::create(white);
+  ASSERT_TRUE(t->opaque());
+  renderer_->beginFrame({255, 0, 0, 255});
+  Quad q;
+  q.texture = t.get();
+  q.dest = {0, 0, 32, 48};
+  renderer_->drawQuad(q);
+  q.dest = {32, 0, 32, 48};
+  q.color = {255, 255, 255, 128};
+  renderer_->drawQuad(q);
+  renderer_->endFrame();
+  const Image frame = renderer_->readPixels(nullptr);
+  EXPECT_TRUE(near(at(frame, 10, 20), {255, 255, 255, 255}, 2)) << show(at(frame, 10, 20));
+  EXPECT_TRUE(near(at(frame, 50, 20), {255, 128, 128, 255}, 6)) << show(at(frame, 50, 20));
+}
+
 // Quads outside the frame, the clip or a smaller render target never reach the backend; one
 // that overlaps by a pixel does.
 TEST_P(RendererPixels, QuadsOutsideTheTargetOrClipAreDroppedBeforeTheBackend) {
