@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
@@ -47,6 +48,8 @@ class Sprite : public Node {
   void show(Texture* texture, const Rect& rect, std::string picture);
 
  private:
+  bool trimToInk(Quad& q) const;
+
   RefPtr<Texture> texture_;
   Rect rect_;
   std::string picture_;

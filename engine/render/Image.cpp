@@ -102,6 +102,45 @@ Size Image::pngSize(const std::string& header) {
   return {static_cast<float>(word(16)), static_cast<float>(word(20))};
 }
 
+Rect Image::inkBounds() const {
+  if (empty()) return {};
+  if (opaque_) return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+  auto inked = [this](int x, int y) { return pixels_[(static_cast<size_t>(y) * width_ + x) * 4 + 3] != 0; };
+  // Whole rows are tested eight bytes (two pixels) at a time: big, mostly empty drawings are
+  // measured on the main thread.
+  auto rowInked = [this](int y) {
+    const uint8_t* row = pixels_.data() + static_cast<size_t>(y) * width_ * 4;
+    const size_t bytes = static_cast<size_t>(width_) * 4;
+    uint64_t any = 0;
+    size_t i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+      uint64_t two = 0;
+      std::memcpy(&two, row + i, 8);
+      any |= two;
+    }
+    if (i < bytes) any |= static_cast<uint64_t>(row[i + 3]) << 24;
+    return (any & 0xFF000000FF000000ULL) != 0;
+  };
+  int top = 0;
+  while (top < height_ && !rowInked(top)) ++top;
+  if (top == height_) return {};
+  int bottom = height_ - 1;
+  while (!rowInked(bottom)) --bottom;
+  int left = width_, right = -1;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = 0; x < left; ++x)
+      if (inked(x, y)) left = x;
+    for (int x = width_ - 1; x > right; --x)
+      if (inked(x, y)) right = x;
+  }
+  left = std::max(0, left - 1);
+  top = std::max(0, top - 1);
+  right = std::min(width_ - 1, right + 1);
+  bottom = std::min(height_ - 1, bottom + 1);
+  return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
+          static_cast<float>(bottom - top + 1)};
+}
+
 Image Image::shrunk(int factor) const {
   if (factor < 2) return *this;
   Image out((width_ + factor - 1) / factor, (height_ + factor - 1) / factor);

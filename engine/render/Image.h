@@ -24,6 +24,10 @@ class Image {
   // The width and height a PNG's header gives, from its first 24 bytes; 0 x 0 when they are not
   // a PNG's.
   static Size pngSize(const std::string& header);
+  // The smallest rectangle (origin top-left) holding every pixel that is not fully transparent,
+  // grown by a pixel on each side within the image so that smooth scaling keeps its soft edge;
+  // an empty rectangle when every pixel is transparent.
+  Rect inkBounds() const;
   // Each factor x factor block of pixels averaged into one (weighted by alpha, so transparent
   // pixels do not darken the edges); a factor below 2 gives a copy.
   Image shrunk(int factor) const;

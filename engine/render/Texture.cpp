@@ -2,7 +2,8 @@
 
 namespace engine {
 
-Texture::Texture(int width, int height) : width_(width), height_(height) {}
+Texture::Texture(int width, int height)
+    : width_(width), height_(height), ink_{0, 0, static_cast<float>(width), static_cast<float>(height)} {}
 
 Texture::~Texture() = default;
 
@@ -10,6 +11,7 @@ RefPtr<Texture> Texture::create(Image image) {
   if (image.empty()) return nullptr;
   RefPtr<Texture> t(new Texture(image.width(), image.height()));
   t->opaque_ = image.opaque();
+  t->ink_ = image.inkBounds();
   t->pixels_ = std::move(image);
   return t;
 }

@@ -36,6 +36,9 @@ class Texture : public Ref {
   bool premultiplied() const { return premultiplied_; }
   // Made from an image known to be opaque throughout.
   bool opaque() const { return opaque_; }
+  // The part of the texture (origin top-left) outside which every pixel is transparent: all of
+  // it unless the pixels it was made from said otherwise. Empty for a wholly transparent picture.
+  const Rect& inkArea() const { return ink_; }
   // The texture cache's key, used as the picture name in tree listings.
   const std::string& key() const { return key_; }
   void setKey(std::string key) { key_ = std::move(key); }
@@ -54,6 +57,7 @@ class Texture : public Ref {
   bool antiAliased_ = true;
   bool premultiplied_ = false;
   bool opaque_ = false;
+  Rect ink_;
   std::string key_;
   Image pixels_;
   std::unique_ptr<Backend> backend_;
