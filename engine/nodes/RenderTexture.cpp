@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <memory>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
@@ -66,6 +68,8 @@ void RenderTexture::drawNode(Node* node) {
 }
 
 void RenderTexture::clear(Color4B c) {
+  // Nothing drawn since it was last transparent: it is transparent still.
+  if (c.a == 0 && isEmpty(drawn_)) return;
   drawn_ = c.a == 0 ? Rect{} : Rect{0, 0, contentSize().width, contentSize().height};
   begin();
   // The canvas keeps colours multiplied by alpha.
@@ -80,11 +84,15 @@ Image RenderTexture::readPixels() {
 
 RefPtr<Texture> RenderTexture::detachTexture() {
   if (depth_ != 0) return nullptr;
-  RefPtr<Texture> fresh = current().renderer().createTarget(texture_->pixelsWide(), texture_->pixelsHigh());
-  if (!fresh) return nullptr;
+  reserveTexture();
+  if (!reserve_) return nullptr;
   drawn_ = {};
-  std::swap(fresh, texture_);
-  return fresh;
+  std::swap(reserve_, texture_);
+  return std::move(reserve_);
+}
+
+void RenderTexture::reserveTexture() {
+  if (!reserve_) reserve_ = current().renderer().createTarget(texture_->pixelsWide(), texture_->pixelsHigh());
 }
 
 namespace {
@@ -122,14 +130,16 @@ Saved encodeAndWrite(SaveJob job) {
   return s;
 }
 
-// Reports on the main thread, in the first frame after the worker is done.
-void reportWhenDone(MainThreadQueue& queue, std::shared_future<Saved> done, std::function<void(Saved&)> report) {
-  queue.post([&queue, done, report = std::move(report)]() mutable {
-    if (done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-      reportWhenDone(queue, done, std::move(report));
+// Reports on the main thread, in the first frame after the worker is done. The result is moved
+// out, not copied: it holds a whole canvas of pixels.
+void reportWhenDone(MainThreadQueue& queue, std::shared_ptr<std::future<Saved>> done,
+                    std::function<void(Saved&)> report) {
+  queue.post([&queue, done = std::move(done), report = std::move(report)]() mutable {
+    if (done->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      reportWhenDone(queue, std::move(done), std::move(report));
       return;
     }
-    Saved saved = done.get();
+    Saved saved = done->get();
     report(saved);
   });
 }
@@ -169,8 +179,8 @@ bool RenderTexture::saveToFile(const std::string& name, SaveCallback callback, A
       report(saved);
       return;
     }
-    std::shared_future<Saved> done = std::async(std::launch::async, encodeAndWrite, std::move(job)).share();
-    reportWhenDone(*queue, done, std::move(report));
+    auto done = std::make_shared<std::future<Saved>>(std::async(std::launch::async, encodeAndWrite, std::move(job)));
+    reportWhenDone(*queue, std::move(done), std::move(report));
   });
   return true;
 }

@@ -44,6 +44,9 @@ class RenderTexture : public Node {
   // Hands over the texture holding what was drawn, for a node to show, and goes on with a fresh
   // transparent one; null (and nothing changes) when the renderer cannot make another.
   RefPtr<Texture> detachTexture();
+  // Makes the texture the next detachTexture goes on with, ahead of time, so that the hand-over
+  // itself costs next to nothing in its frame.
+  void reserveTexture();
 
   // The canvas as straight-alpha pixels, rows from the top.
   Image readPixels();
@@ -60,6 +63,7 @@ class RenderTexture : public Node {
   Rect drawn_;
 
   RefPtr<Texture> texture_;
+  RefPtr<Texture> reserve_;
   int depth_ = 0;
 };
 

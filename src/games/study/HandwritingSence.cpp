@@ -58,10 +58,13 @@ ui::Button* HandwritingSence::addButton(const HandwritingLayout::Placed& placed,
   return button.get();
 }
 
-// As large as the window in whole pixels and centred, so canvas pixels are scene points.
+// As large as the window in whole pixels and centred, so canvas pixels are scene points. The
+// texture a save hands over to the jumping picture is replaced by one made now, while the screen
+// opens, rather than in the frame the child waits for.
 void HandwritingSence::addCanvas() {
   RefPtr<RenderTexture> canvas = RenderTexture::create(static_cast<int>(winWidth), static_cast<int>(winHeight));
   if (!canvas) return;
+  canvas->reserveTexture();
   canvas->setPosition(winWidth / 2, winHeight / 2);
   addChild(canvas.get());
   canvas_ = canvas.get();
