@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <future>
 #include <memory>
 #include <utility>
@@ -115,16 +116,21 @@ struct Saved {
 };
 
 // The untouched rest of the canvas is transparent, so the picture is put together here, off the
-// main thread, from the box that was read.
+// main thread, from the box that was read. Nothing thrown here may reach the main thread: a save
+// that cannot be finished is one that failed.
 Saved encodeAndWrite(SaveJob job) {
   Saved s;
   if (!job.readBack) return s;
-  s.pixels = Image(job.width, job.height);
-  if (!job.box.empty()) copyBox(job.drawn, {0, 0, job.box.width, job.box.height}, s.pixels, job.box.x, job.box.y);
-  const std::string png = encodePng(s.pixels);
-  s.written = !png.empty() && job.files->writeFile(job.path, png);
-  if (s.written && job.afterWrite && !job.afterWrite(job.path)) {
-    job.files->removeFile(job.path);
+  try {
+    s.pixels = Image(job.width, job.height);
+    if (!job.box.empty()) copyBox(job.drawn, {0, 0, job.box.width, job.box.height}, s.pixels, job.box.x, job.box.y);
+    const std::string png = encodePng(s.pixels);
+    s.written = !png.empty() && job.files->writeFile(job.path, png);
+    if (s.written && job.afterWrite && !job.afterWrite(job.path)) {
+      job.files->removeFile(job.path);
+      s.written = false;
+    }
+  } catch (const std::exception&) {
     s.written = false;
   }
   return s;
