@@ -1,13 +1,17 @@
 // The cost of saving a full-window canvas (1280 x 768, RGBA) as PNG with the engine's encoder
-// (libpng, level 1, the "up" filter), beside the candidates: libspng with its defaults or a fast
-// level and one filter, libpng likewise, and SDL2_image's IMG_SavePNG. Measured here, libpng at
-// level 1 with "up" was the fastest on both pictures (about 9 ms), libspng at the same settings
-// some 30 % slower, IMG_SavePNG about four times slower.
+// (the "up" filter, zlib level 1, bands compressed on several threads), beside the candidates on
+// one thread: libspng with its defaults or a fast level and one filter, libpng likewise (also
+// with zlib's run-length strategy), and SDL2_image's IMG_SavePNG. Measured here on one thread,
+// libpng at level 1 with "up" was the fastest on both pictures (about 8 ms; run-length matches
+// it on the strokes and is four times slower on the busy picture), libspng some 40 % slower,
+// IMG_SavePNG about 40 ms. "engine_encoder" is the wall time a save waits for; the
+// "engine_encoder_all_threads" line's CPU column adds up the work of every band.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <png.h>
 #include <spng.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <string>
@@ -66,7 +70,7 @@ void appendBytes(png_structp png, png_bytep data, png_size_t length) {
   static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), length);
 }
 
-std::string libpngWith(const Image& img, int filter) {
+std::string libpngWith(const Image& img, int filter, int strategy = -1) {
   std::string out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
@@ -77,6 +81,7 @@ std::string libpngWith(const Image& img, int filter) {
   png_set_write_fn(png, &out, appendBytes, nullptr);
   png_set_compression_level(png, 1);
   png_set_filter(png, 0, filter);
+  if (strategy >= 0) png_set_compression_strategy(png, strategy);
   png_set_IHDR(png, info, img.width(), img.height(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -135,6 +140,9 @@ std::string libpngSub(const Image& img) {
 std::string libpngUp(const Image& img) {
   return libpngWith(img, PNG_FILTER_UP);
 }
+std::string libpngUpRle(const Image& img) {
+  return libpngWith(img, PNG_FILTER_UP, Z_RLE);
+}
 std::string libpngNone(const Image& img) {
   return libpngWith(img, PNG_FILTER_NONE);
 }
@@ -144,12 +152,14 @@ std::string libpngNone(const Image& img) {
 // Argument 0: the handwriting canvas (mostly transparent); 1: a busy picture.
 #define PNG_BENCH(fn, name) BENCHMARK(encodeBench<fn>)->Name(name)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 PNG_BENCH(kept, "png/engine_encoder");
+PNG_BENCH(kept, "png/engine_encoder_all_threads")->MeasureProcessCPUTime()->UseRealTime();
 PNG_BENCH(spngDefaults, "png/spng_defaults");
 PNG_BENCH(spngSub, "png/spng_level1_sub");
 PNG_BENCH(spngUp, "png/spng_level1_up");
 PNG_BENCH(spngNone, "png/spng_level1_none");
 PNG_BENCH(libpngSub, "png/libpng_level1_sub");
 PNG_BENCH(libpngUp, "png/libpng_level1_up");
+PNG_BENCH(libpngUpRle, "png/libpng_level1_up_rle");
 PNG_BENCH(libpngNone, "png/libpng_level1_none");
 PNG_BENCH(sdlImage, "png/sdl2_image_IMG_SavePNG");
 

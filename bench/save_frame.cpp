@@ -1,7 +1,8 @@
 // A handwriting save at 1280 x 768 on the headless OpenGL renderer, run as a real (windowed) run
 // runs it, on the wall clock: the longest main-thread frame from the tap on save until the saved
-// picture is on disk and jumping, beside the mean frame of the same screen with no save. The
-// encoder's own time on that canvas beside IMG_SavePNG's is in bench/render_png.cpp.
+// picture is on disk and jumping, beside the mean frame of the same screen with no save and the
+// longest of those (what the machine's own noise gives). The encoder's own time on that canvas
+// beside IMG_SavePNG's is in bench/render_png.cpp.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -46,7 +47,8 @@ void saveFrame(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::string dataDir =
       (std::filesystem::temp_directory_path() / ("tintaroo-bench-save-" + std::to_string(getpid()))).string();
-  double longestMs = 0, idleMs = 0;
+  double longestMs = 0, idleSum = 0, idleLongest = 0;
+  int idleFrames = 0;
   {
     EngineOptions o;
     o.headless = false;
@@ -64,13 +66,22 @@ void saveFrame(benchmark::State& state) {
     int round = 0;
     for (auto _ : state) {
       e.director().replaceScene(GameSence301Write::createScene(3));
-      for (int i = 0; i < 5; ++i) idleMs = timedFrame(e);
+      // The first frames of a screen upload its pictures.
+      for (int i = 0; i < 3; ++i) timedFrame(e);
+      for (int i = 0; i < 5; ++i) {
+        const double ms = timedFrame(e);
+        idleSum += ms;
+        idleLongest = std::max(idleLongest, ms);
+        ++idleFrames;
+      }
       auto* screen = dynamic_cast<HandwritingSence*>(e.director().currentScene()->children().front().get());
       if (!screen) {
         state.SkipWithError("no handwriting screen");
         return;
       }
       stroke(screen, round++);
+      // The tap on save comes in a later frame than the last stroke.
+      timedFrame(e);
       const auto t = Clock::now();
       screen->saveImage();
       double longest = millisSince(t) + timedFrame(e);
@@ -81,7 +92,8 @@ void saveFrame(benchmark::State& state) {
   }
   std::filesystem::remove_all(dataDir);
   state.counters["longest_frame_ms"] = longestMs;
-  state.counters["idle_frame_ms"] = idleMs;
+  state.counters["idle_frame_ms"] = idleFrames ? idleSum / idleFrames : 0;
+  state.counters["idle_longest_frame_ms"] = idleLongest;
 }
 
 }  // namespace

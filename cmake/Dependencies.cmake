@@ -12,6 +12,7 @@ find_package(SQLite3 REQUIRED)
 find_package(GIF 5 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(PNG REQUIRED)
+find_package(ZLIB REQUIRED)
 # The JNI host bridge is built where a JDK is found; Debian's OpenJDK 17 is the one we test with.
 if(NOT JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME} AND EXISTS /usr/lib/jvm/java-17-openjdk-amd64)
   set(JAVA_HOME /usr/lib/jvm/java-17-openjdk-amd64)

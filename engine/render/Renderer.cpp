@@ -1,6 +1,19 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 namespace engine {
+
+PixelBox pixelBoxOf(const Rect& area, int targetWidth, int targetHeight) {
+  const int x0 = std::max(0, static_cast<int>(std::floor(area.minX())));
+  const int x1 = std::min(targetWidth, static_cast<int>(std::ceil(area.maxX())));
+  const int y0 = std::max(0, static_cast<int>(std::floor(area.minY())));
+  const int y1 = std::min(targetHeight, static_cast<int>(std::ceil(area.maxY())));
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, targetHeight - y1, x1 - x0, y1 - y0};
+}
 
 Renderer::~Renderer() = default;
 
@@ -41,6 +54,24 @@ void Renderer::submitQuad(const Quad& q) {
   const Vertex tl{q.toWindow.apply({d.minX(), d.maxY()}), {u0, v0}, q.color};
   const Vertex tr{q.toWindow.apply({d.maxX(), d.maxY()}), {u1, v0}, q.color};
   drawTriangles(q.texture, {tl, bl, tr, tr, bl, br}, q.blend);
+}
+
+void copyBox(const Image& src, const PixelBox& box, Image& dst, int x, int y) {
+  const size_t rowBytes = static_cast<size_t>(box.width) * 4;
+  for (int row = 0; row < box.height; ++row) {
+    const uint8_t* from = src.data() + (static_cast<size_t>(box.y + row) * src.width() + box.x) * 4;
+    uint8_t* to = dst.data() + (static_cast<size_t>(y + row) * dst.width() + x) * 4;
+    std::memcpy(to, from, rowBytes);
+  }
+}
+
+Image Renderer::readPixelArea(Texture* target, const Rect& area) {
+  const Image whole = readPixels(target);
+  const PixelBox box = pixelBoxOf(area, whole.width(), whole.height());
+  if (box.empty()) return {};
+  Image part(box.width, box.height);
+  copyBox(whole, box, part, 0, 0);
+  return part;
 }
 
 void Renderer::enqueue(std::function<void()> work) {

@@ -39,6 +39,20 @@ struct Quad {
   BlendMode blend = BlendMode::Alpha;
 };
 
+// An area widened to whole pixels and cut to a target's size; x and y count from the top-left.
+struct PixelBox {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+};
+// `area` is in a target's coordinates (origin bottom-left, y up).
+PixelBox pixelBoxOf(const Rect& area, int targetWidth, int targetHeight);
+// Copies the box of `src` into `dst` with its top-left at (x, y), pixels as they are; the box
+// must lie inside both.
+void copyBox(const Image& src, const PixelBox& box, Image& dst, int x, int y);
+
 // Draws the frame. Coordinates handed in are window pixels with the origin at the bottom-left and
 // y up; while a render target is pushed they are the target's pixels, likewise. Main thread only.
 class Renderer {
@@ -75,6 +89,10 @@ class Renderer {
   virtual void clear(Color4B color) = 0;
   // The pixels of a target (or of the frame for null), rows from the top, straight alpha.
   virtual Image readPixels(Texture* target) = 0;
+  // The pixels of one area of a target (or of the frame), as pixelBoxOf cuts it: rows from the
+  // top, straight alpha; empty when nothing of the area lies on it. Reading a small area back
+  // costs far less than the whole.
+  virtual Image readPixelArea(Texture* target, const Rect& area);
 
   // Work that needs the drawing queued so far to be done (a canvas save); it runs at the end of
   // the frame, or at once in renderNow().

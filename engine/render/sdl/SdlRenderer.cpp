@@ -282,6 +282,12 @@ void SdlRenderer::clear(Color4B c) {
 }
 
 Image SdlRenderer::readPixels(Texture* target) {
+  const float w = static_cast<float>(target ? target->pixelsWide() : width_);
+  const float h = static_cast<float>(target ? target->pixelsHigh() : height_);
+  return readPixelArea(target, {0, 0, w, h});
+}
+
+Image SdlRenderer::readPixelArea(Texture* target, const Rect& area) {
   SDL_Texture* t = nullptr;
   int w = width_, h = height_;
   if (target) {
@@ -291,11 +297,14 @@ Image SdlRenderer::readPixels(Texture* target) {
     w = target->pixelsWide();
     h = target->pixelsHigh();
   }
-  Image img(w, h);
+  const PixelBox box = pixelBoxOf(area, w, h);
+  if (box.empty()) return {};
+  Image img(box.width, box.height);
   if (img.empty()) return img;
   SDL_SetRenderTarget(device_->renderer, t);
   SDL_RenderSetClipRect(device_->renderer, nullptr);
-  const bool ok = SDL_RenderReadPixels(device_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.data(), w * 4) == 0;
+  const SDL_Rect r{box.x, box.y, box.width, box.height};
+  const bool ok = SDL_RenderReadPixels(device_->renderer, &r, SDL_PIXELFORMAT_RGBA32, img.data(), box.width * 4) == 0;
   applyTarget();
   if (!ok) return {};
   uint8_t* p = img.data();

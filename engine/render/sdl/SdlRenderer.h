@@ -40,6 +40,7 @@ class SdlRenderer final : public Renderer {
   void popTarget() override;
   void clear(Color4B color) override;
   Image readPixels(Texture* target) override;
+  Image readPixelArea(Texture* target, const Rect& area) override;
 
   // Asks for the GL context the app wants (RGBA 8 bits each, depth 24, stencil 8, no
   // multisampling); call before the window is made.

@@ -85,8 +85,11 @@ void Game622WriteSence::addModel() {
   labelModel_ = label.get();
 }
 
-bool Game622WriteSence::insertRecord(SqliteManager& store, const std::string& title, const std::string& path) {
-  return store.insertTable_font_game622(itemNo, currentWriteFontIndex, title, path);
+HandwritingSence::RecordInsert Game622WriteSence::recordInsert() const {
+  return [itemNo = itemNo, index = currentWriteFontIndex](SqliteManager& store, const std::string& title,
+                                                          const std::string& path) {
+    return store.insertTable_font_game622(itemNo, index, title, path);
+  };
 }
 
 void Game622WriteSence::afterRecord() {

@@ -34,7 +34,7 @@ class Game622WriteSence : public HandwritingSence {
  protected:
   void addModel() override;
   void addExtraButtons() override;
-  bool insertRecord(SqliteManager& store, const std::string& title, const std::string& path) override;
+  RecordInsert recordInsert() const override;
   void afterRecord() override;
   engine::RefPtr<engine::Scene> backScene() override;
 

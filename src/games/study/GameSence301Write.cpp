@@ -44,8 +44,10 @@ void GameSence301Write::addModel() {
   runAnimRepeatForever(model, formatName("game301_", id, "_anim"), frames, 0.6f);
 }
 
-bool GameSence301Write::insertRecord(SqliteManager& store, const std::string& title, const std::string& path) {
-  return store.insertTable_font_game301(id, title, path);
+HandwritingSence::RecordInsert GameSence301Write::recordInsert() const {
+  return [id = id](SqliteManager& store, const std::string& title, const std::string& path) {
+    return store.insertTable_font_game301(id, title, path);
+  };
 }
 
 void GameSence301Write::afterRecord() {

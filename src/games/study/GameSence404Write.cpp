@@ -54,8 +54,10 @@ void GameSence404Write::addModel() {
   if (!picture.empty()) addSprite(picture, 22, 48, 1);
 }
 
-bool GameSence404Write::insertRecord(SqliteManager& store, const std::string& title, const std::string& path) {
-  return store.insertTable_font_game404(typeId, id, title, path);
+HandwritingSence::RecordInsert GameSence404Write::recordInsert() const {
+  return [typeId = typeId, id = id](SqliteManager& store, const std::string& title, const std::string& path) {
+    return store.insertTable_font_game404(typeId, id, title, path);
+  };
 }
 
 void GameSence404Write::afterRecord() {

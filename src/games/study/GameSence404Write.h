@@ -19,7 +19,7 @@ class GameSence404Write : public HandwritingSence {
 
  protected:
   void addModel() override;
-  bool insertRecord(SqliteManager& store, const std::string& title, const std::string& path) override;
+  RecordInsert recordInsert() const override;
   void afterRecord() override;
   engine::RefPtr<engine::Scene> backScene() override;
 };

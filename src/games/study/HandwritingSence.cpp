@@ -58,10 +58,13 @@ ui::Button* HandwritingSence::addButton(const HandwritingLayout::Placed& placed,
   return button.get();
 }
 
-// As large as the window in whole pixels and centred, so canvas pixels are scene points.
+// As large as the window in whole pixels and centred, so canvas pixels are scene points. The
+// texture a save hands over to the jumping picture is replaced by one made now, while the screen
+// opens, rather than in the frame the child waits for.
 void HandwritingSence::addCanvas() {
   RefPtr<RenderTexture> canvas = RenderTexture::create(static_cast<int>(winWidth), static_cast<int>(winHeight));
   if (!canvas) return;
+  canvas->reserveTexture();
   canvas->setPosition(winWidth / 2, winHeight / 2);
   addChild(canvas.get());
   canvas_ = canvas.get();
@@ -123,7 +126,8 @@ void HandwritingSence::touchEvent(Ref* sender, int eventType) {
   }
   playClick(false);
   if (tag == 2) saveImage();
-  if (tag == 1) clearImage();
+  // While a save is being written the canvas still holds the strokes its picture will show.
+  if (tag == 1 && !saving) clearImage();
 }
 
 void HandwritingSence::clearImage() {
@@ -131,9 +135,9 @@ void HandwritingSence::clearImage() {
   setButtonsEnabled(false);
 }
 
-// The save runs in steps: the canvas is read back now, written as a file, and once it is on disk
-// (`imageSaved`) the row is stored, then the board empties, the success sound plays and the
-// picture jumps.
+// The save runs in steps: the canvas is read back now; the file is written and its row stored
+// on a worker; once both are done (`imageSaved`) the board empties, the success sound plays and
+// the picture jumps.
 void HandwritingSence::saveImage() {
   if (!canvas_ || saving) return;
   Files& files = current().files();
@@ -142,42 +146,46 @@ void HandwritingSence::saveImage() {
       seconds, [] { return std::rand() % 100 + 1; },
       [&files](const std::string& candidate) { return files.exists(files.writablePath() + candidate); });
   WeakRef<HandwritingSence> self(this);
-  saving =
-      canvas_->saveToFile(name, [self](RenderTexture*, const std::string& path, bool written, const Image& pixels) {
-        if (self) self->imageSaved(path, written, pixels);
-      });
+  auto store = std::make_shared<SqliteManager>();
+  saving = canvas_->saveToFile(
+      name,
+      [self, store](RenderTexture*, const std::string& path, bool written, const Image& pixels) {
+        if (self) self->imageSaved(path, written, pixels, store);
+      },
+      storeRecord(store));
   current().renderer().renderNow();
 }
 
 // The row is stored the moment its picture is on disk, so an app closed or killed during the
-// animation keeps both. Only a stored save empties the board and sounds its success; otherwise
-// the picture goes again and the strokes stay, so the child can save once more.
-void HandwritingSence::imageSaved(const std::string& path, bool written, const Image& pixels) {
+// animation keeps both. It needs nothing of the screen, which may be gone when it runs.
+std::function<bool(const std::string&)> HandwritingSence::storeRecord(std::shared_ptr<SqliteManager> store) {
+  return [store = std::move(store), insert = recordInsert(), title = genRecordNameStr()](const std::string& path) {
+    if (!store->openOrCreateSqliteDatebase()) return false;
+    const bool stored = insert(*store, title, path);
+    store->closeDataBase();
+    return stored;
+  };
+}
+
+// Only a stored save empties the board and sounds its success; otherwise the file is gone again
+// and the strokes stay, so the child can save once more.
+void HandwritingSence::imageSaved(const std::string& path, bool written, const Image& pixels,
+                                  std::shared_ptr<SqliteManager> store) {
   saving = false;
   if (!written) return;
-  if (!storeRecord(path)) {
-    current().files().removeFile(path);
-    return;
-  }
+  sqliteManager = std::move(store);
   lastSavedPath = path;
   showSavedPicture(path, pixels);
   clearImage();
   playEffect(layout.saveSound, false);
 }
 
-bool HandwritingSence::storeRecord(const std::string& path) {
-  sqliteManager = std::make_unique<SqliteManager>();
-  if (!sqliteManager->openOrCreateSqliteDatebase()) return false;
-  const bool stored = insertRecord(*sqliteManager, genRecordNameStr(), path);
-  sqliteManager->closeDataBase();
-  return stored;
-}
-
 // The full-window picture is anchored where the board sits in the window, so it lies exactly
-// over the strokes as they were drawn. It is made from the pixels just saved, not read back from
-// the file, and is named after the file.
+// over the strokes as they were drawn. It shows the canvas's own texture, which the canvas hands
+// over for a fresh one, and is named after the file.
 void HandwritingSence::showSavedPicture(const std::string& path, const Image& pixels) {
-  RefPtr<Texture> texture = Texture::create(pixels);
+  RefPtr<Texture> texture = canvas_->detachTexture();
+  if (!texture) texture = Texture::create(pixels);
   if (texture) texture->setKey(path);
   RefPtr<Sprite> picture = Sprite::createWithTexture(texture.get());
   picture->setAnchorPoint({layout.board.x / 100, layout.board.y / 100});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,7 +82,11 @@ class HandwritingSence : public BaseSence {
   virtual void addModel() = 0;
   // Nodes a game adds after the two buttons.
   virtual void addExtraButtons() {}
-  virtual bool insertRecord(SqliteManager& store, const std::string& title, const std::string& path) = 0;
+  // Stores the save's row in the game's table; false when the database does not take it.
+  using RecordInsert = std::function<bool(SqliteManager& store, const std::string& title, const std::string& path)>;
+  // The insert of this game's row, holding the numbers it needs: it runs on the save's worker,
+  // where the screen may be gone already.
+  virtual RecordInsert recordInsert() const = 0;
   // After the rows are stored: the record list (or the next character).
   virtual void afterRecord() = 0;
   // The screen the way back leads to; null while that screen is not part of the app.
@@ -96,9 +101,11 @@ class HandwritingSence : public BaseSence {
  private:
   void addCanvas();
   void setButtonsEnabled(bool enabled);
-  void imageSaved(const std::string& path, bool written, const engine::Image& pixels);
-  // The save's row in the game's table; false when the database does not open or take it.
-  bool storeRecord(const std::string& path);
+  void imageSaved(const std::string& path, bool written, const engine::Image& pixels,
+                  std::shared_ptr<SqliteManager> store);
+  // Opens the record database, stores the row and closes it again, on the save's worker; false
+  // when the database does not open or take the row.
+  std::function<bool(const std::string& path)> storeRecord(std::shared_ptr<SqliteManager> store);
   void showSavedPicture(const std::string& path, const engine::Image& pixels);
 
   engine::Sprite* backSprite = nullptr;
@@ -107,7 +114,7 @@ class HandwritingSence : public BaseSence {
   std::string lastSavedPath;
   engine::Sprite* board_ = nullptr;
   engine::RenderTexture* canvas_ = nullptr;
-  std::unique_ptr<SqliteManager> sqliteManager;
+  std::shared_ptr<SqliteManager> sqliteManager;
   bool leaving = false;
   // A save is being written: strokes and saves wait, so nothing drawn meanwhile is wiped with
   // the saved strokes.

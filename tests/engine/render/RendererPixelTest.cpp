@@ -141,6 +141,47 @@ TEST_P(RendererPixels, TargetsStartTransparentAndReadBackStraightAlpha) {
   EXPECT_EQ(canvas.pixel(10, 8).a, 0);
 }
 
+// An area read back is exactly that box of the whole read, on a canvas and on the frame; an
+// area partly off the target is cut to it, one wholly off gives nothing.
+TEST_P(RendererPixels, AnAreaReadsBackAsTheSameBoxOfTheWhole) {
+  RefPtr<Texture> pattern = Texture::create(fixtures::quadrants(8, 8));
+  RefPtr<Texture> target = renderer_->createTarget(40, 30);
+  ASSERT_TRUE(target);
+  Quad q;
+  q.texture = pattern.get();
+  q.dest = {3, 5, 24, 16};
+  ASSERT_TRUE(renderer_->pushTarget(target.get()));
+  renderer_->drawQuad(q);
+  renderer_->popTarget();
+  renderer_->beginFrame({0, 0, 0, 255});
+  renderer_->drawQuad(q);
+  renderer_->endFrame();
+  const struct {
+    Texture* target;
+    Rect area;
+  } cases[] = {
+      {target.get(), {2.5f, 4.2f, 20, 12}},
+      {target.get(), {30, 20, 50, 50}},
+      {nullptr, {10, 9, 17, 13}},
+  };
+  for (const auto& c : cases) {
+    const Image whole = renderer_->readPixels(c.target);
+    const PixelBox box = pixelBoxOf(c.area, whole.width(), whole.height());
+    const Image part = renderer_->readPixelArea(c.target, c.area);
+    ASSERT_EQ(part.width(), box.width);
+    ASSERT_EQ(part.height(), box.height);
+    for (int y = 0; y < box.height; ++y)
+      for (int x = 0; x < box.width; ++x)
+        ASSERT_EQ(part.pixel(x, y), whole.pixel(box.x + x, box.y + y)) << x << "," << y;
+  }
+  const Image drawn = renderer_->readPixelArea(target.get(), q.dest);
+  ASSERT_EQ(drawn.width(), 24);
+  ASSERT_EQ(drawn.height(), 16);
+  EXPECT_TRUE(near(drawn.pixel(1, 1), {255, 0, 0, 255}, 0)) << show(drawn.pixel(1, 1));
+  EXPECT_TRUE(near(drawn.pixel(22, 14), {255, 255, 255, 255}, 0)) << show(drawn.pixel(22, 14));
+  EXPECT_TRUE(renderer_->readPixelArea(target.get(), {41, 0, 5, 5}).empty());
+}
+
 TEST_P(RendererPixels, NearestFilteringKeepsHardEdgesWhenMagnified) {
   Image two(2, 1);
   two.setPixel(0, 0, {255, 255, 255, 255});

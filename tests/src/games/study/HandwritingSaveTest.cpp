@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -94,6 +95,12 @@ TEST_F(HandwritingSaveTest, TheSavedPictureLiesOverTheStrokesThenJumpsShrinksAnd
   const engine::Rect box = picture->boundingBox();
   EXPECT_FLOAT_EQ(box.origin.x, 0);
   EXPECT_FLOAT_EQ(box.origin.y, 0);
+  // It shows the canvas's own pixels: exactly what the file holds, strokes included.
+  const engine::Image shown = eng->renderer().readPixels(picture->texture());
+  const engine::Image saved = savedImage(std::filesystem::path(screen->savedPath()).filename().string());
+  ASSERT_EQ(shown.byteSize(), saved.byteSize());
+  EXPECT_EQ(std::memcmp(shown.data(), saved.data(), saved.byteSize()), 0);
+  EXPECT_GT(shown.pixel(610, 479 - 200).a, 128);
 
   driver->advance(0.5);
   EXPECT_GT(picture->position().y, screen->board()->position().y);
