@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include <malloc.h>
+
 #include <cassert>
 
 #include "engine/render/RendererFactory.h"
@@ -46,12 +48,16 @@ Engine::Engine(const EngineOptions& options)
       host_(makeHostBridge(options, events_)),
       previous_(installed) {
   runtime_.windowSize = options.windowSize;
-  director_.setOnSceneGone([this] { textures_->releaseUnused(); });
+  director_.setOnSceneGone([this] { releaseMemory(); });
   installed = this;
 }
 
 void Engine::releaseMemory() {
   textures_->releaseUnused();
+  fonts_->releaseUnused();
+  // The pictures and fonts let go leave free pages inside the heap; they go back to the system
+  // here, or the process would keep the largest screen's memory for the rest of its run.
+  malloc_trim(0);
 }
 
 Engine::~Engine() {

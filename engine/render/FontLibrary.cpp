@@ -187,6 +187,10 @@ std::shared_ptr<Font> FontLibrary::trueTypeFont(const std::string& file, float s
   return font;
 }
 
+size_t FontLibrary::releaseUnused() {
+  return std::erase_if(fonts_, [](const auto& kv) { return kv.second.use_count() == 1; });
+}
+
 std::shared_ptr<Font> FontLibrary::bitmapFont(const std::string& fntFile) {
   const std::string key = "fnt:" + fntFile;
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;

@@ -47,4 +47,18 @@ TEST(FontLibrary, FontsAreSharedAndMissingOnesReportedOnce) {
                                                                "missing font num.fnt"}));
 }
 
+// A font a label still holds stays the same object; one nothing holds is closed, and asking again
+// opens a fresh one that draws as the first did.
+TEST(FontLibrary, ReleaseClosesOnlyTheFontsNothingHolds) {
+  fixtures::TestEngine t;
+  FontLibrary& fonts = t.engine.fonts();
+  std::shared_ptr<Font> held = fonts.systemFont("Arial", 30);
+  const int width = fonts.systemFont("Arial", 20)->measure(U"汉字 ab");
+  EXPECT_EQ(fonts.releaseUnused(), 1u);
+  EXPECT_EQ(fonts.systemFont("Arial", 30), held);
+  EXPECT_EQ(fonts.systemFont("Arial", 20)->measure(U"汉字 ab"), width);
+  held.reset();
+  EXPECT_EQ(fonts.releaseUnused(), 2u);
+}
+
 }  // namespace
