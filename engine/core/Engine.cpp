@@ -4,8 +4,6 @@
 
 #include <cassert>
 
-#include "engine/render/RendererFactory.h"
-
 namespace engine {
 
 namespace {
@@ -49,6 +47,8 @@ Engine::Engine(const EngineOptions& options)
       previous_(installed) {
   runtime_.windowSize = options.windowSize;
   director_.setOnSceneGone([this] { releaseMemory(); });
+  if (options.headless && options.earlyRenderer)
+    rendererStart_ = std::make_unique<HeadlessRendererStart>(options.windowSize);
   installed = this;
 }
 
@@ -83,7 +83,8 @@ SettingsStore& Engine::settings() {
 }
 
 Renderer& Engine::renderer() {
-  if (!renderer_) renderer_ = createHeadlessRenderer(options_.windowSize);
+  if (!renderer_) renderer_ = rendererStart_ ? rendererStart_->take() : createHeadlessRenderer(options_.windowSize);
+  rendererStart_.reset();
   return *renderer_;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PictureFixtures.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 
 using namespace engine;
@@ -9,10 +10,21 @@ using fixtures::show;
 
 namespace {
 
-class RendererPixels : public ::testing::TestWithParam<SdlRenderer::Headless> {
+// A backend, made at once or begun on a worker thread and taken on this one (a start's early GL).
+struct Backend {
+  SdlRenderer::Headless which;
+  bool startedOnAWorker;
+};
+
+class RendererPixels : public ::testing::TestWithParam<Backend> {
  protected:
   void SetUp() override {
-    renderer_ = SdlRenderer::createHeadless({64, 48}, GetParam());
+    if (GetParam().startedOnAWorker) {
+      SdlRenderer::HeadlessStart start = SdlRenderer::startHeadless({64, 48}, GetParam().which);
+      renderer_ = SdlRenderer::finishHeadless(start);
+    } else {
+      renderer_ = SdlRenderer::createHeadless({64, 48}, GetParam().which);
+    }
     if (!renderer_) GTEST_SKIP() << "backend not available here";
   }
   // A window pixel given with the origin at the bottom-left, as the scene sees it.
@@ -166,7 +178,32 @@ TEST_P(RendererPixels, TexturesOutliveTheirRendererSafely) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RendererPixels,
-                         ::testing::Values(SdlRenderer::Headless::OpenGL, SdlRenderer::Headless::Software),
-                         [](const auto& info) { return std::string(fixtures::backendName(info.param)); });
+                         ::testing::Values(Backend{SdlRenderer::Headless::OpenGL, false},
+                                           Backend{SdlRenderer::Headless::Software, false},
+                                           Backend{SdlRenderer::Headless::OpenGL, true}),
+                         [](const auto& info) {
+                           return std::string(fixtures::backendName(info.param.which)) +
+                                  (info.param.startedOnAWorker ? "StartedOnAWorker" : "");
+                         });
+
+// An engine asked for its renderer early draws with it as with one made at its first frame, and
+// one that ends before it draws waits for the start and closes it.
+TEST(EarlyRenderer, DrawsWhenTakenAndClosesWhenNot) {
+  for (bool draws : {true, false}) {
+    fixtures::TempDir data;
+    EngineOptions o;
+    o.windowSize = {64, 48};
+    o.dataDir = data.path();
+    o.earlyRenderer = true;
+    Engine e(o);
+    if (!draws) continue;
+    Renderer& r = e.renderer();
+    r.beginFrame({10, 20, 30, 255});
+    r.endFrame();
+    const Image frame = r.readPixels(nullptr);
+    ASSERT_EQ(frame.width(), 64);
+    EXPECT_TRUE(near(frame.pixel(5, 5), {10, 20, 30, 255}, 0)) << show(frame.pixel(5, 5));
+  }
+}
 
 }  // namespace
