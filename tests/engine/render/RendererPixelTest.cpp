@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "PictureFixtures.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
@@ -50,6 +52,27 @@ TEST_P(RendererPixels, QuadLandsWhereItsTransformPutsItWithYUp) {
   EXPECT_TRUE(near(at(frame, 13, 7), {0, 0, 255, 255}, 8)) << show(at(frame, 13, 7));
   EXPECT_TRUE(near(at(frame, 22, 7), {255, 255, 255, 255}, 8)) << show(at(frame, 22, 7));
   EXPECT_TRUE(near(at(frame, 40, 30), {0, 0, 0, 255}, 0));
+}
+
+// A picture decoded at its first draw lands as one decoded when it was made; a decode that gives
+// another size leaves it blank.
+TEST_P(RendererPixels, DeferredPicturesDrawAsIfDecodedAtOnce) {
+  auto frameOf = [&](Texture* t) {
+    renderer_->beginFrame({0, 0, 0, 255});
+    Quad q;
+    q.texture = t;
+    q.dest = {0, 0, 16, 16};
+    renderer_->drawQuad(q);
+    renderer_->endFrame();
+    return renderer_->readPixels(nullptr);
+  };
+  RefPtr<Texture> eager = Texture::create(fixtures::quadrants(8, 8));
+  RefPtr<Texture> deferred = Texture::createDeferred(8, 8, [] { return fixtures::quadrants(8, 8); });
+  RefPtr<Texture> wrong = Texture::createDeferred(8, 8, [] { return fixtures::quadrants(4, 8); });
+  const Image a = frameOf(deferred.get()), b = frameOf(eager.get());
+  ASSERT_EQ(a.byteSize(), b.byteSize());
+  EXPECT_EQ(std::memcmp(a.data(), b.data(), a.byteSize()), 0);
+  EXPECT_TRUE(near(at(frameOf(wrong.get()), 3, 12), {0, 0, 0, 255}, 0));
 }
 
 TEST_P(RendererPixels, ColourAndOpacityMultiplyThePicture) {
