@@ -58,6 +58,8 @@ class FontLibrary {
   std::shared_ptr<Font> openChain(const FontFace& primary, float size);
   // The fallback faces that exist, in order, without repeats.
   static std::vector<const FontFace*> fallbackChain();
+  // The same without `except`.
+  static std::vector<FontFace> fallbackFaces(const FontFace& except);
 
   Files& files_;
   EventLog& events_;
