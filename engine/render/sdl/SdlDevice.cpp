@@ -101,6 +101,8 @@ std::future<std::shared_ptr<SdlRenderer::Device>> startGlDevice(Size size) {
     std::shared_ptr<SdlRenderer::Device> d = makeGlDevice(size);
     // The context leaves this thread; SDL's renderer makes it current on the thread that draws.
     if (d) SDL_GL_MakeCurrent(d->ownedWindow, nullptr);
+    // SDL frees its per-thread data only for threads it made itself.
+    SDL_TLSCleanup();
     return d;
   });
 }
