@@ -34,7 +34,10 @@ Run runProgram(const std::string& script, bool early) {
   fs::remove_all(dir);
   fs::create_directories(dir / "data");
   const fs::path scriptFile = dir / "start.script";
-  std::ofstream(scriptFile) << script;
+  // "{dir}" in the script is the run's own folder.
+  std::string text = script;
+  for (size_t at; (at = text.find("{dir}")) != std::string::npos;) text.replace(at, 5, dir.string());
+  std::ofstream(scriptFile) << text;
   std::vector<std::string> args = {TINTAROO_PROGRAM, "--headless",   "--assets", TINTAROO_PACK_DIR,
                                    "--data-dir",     (dir / "data"), "--script", scriptFile};
   if (early) args.insert(args.begin() + 2, "--early-renderer");
@@ -79,7 +82,7 @@ void firstFrameOfAStart(benchmark::State& state) {
   setenv("TINTAROO_RENDERER", "opengl", 1);
   const bool early = state.range(0) != 0;
   for (auto _ : state) {
-    const Run run = runProgram("expect-scene LoadingSence\nshot first.png\nstartup\n", early);
+    const Run run = runProgram("expect-scene LoadingSence\nshot {dir}/first.png\nstartup\n", early);
     const double seconds = firstFrame(run.out);
     if (!run.ok || seconds < 0) {
       state.SkipWithError("the program did not draw its first frame");
