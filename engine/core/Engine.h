@@ -92,8 +92,9 @@ class Engine {
   bool hasRenderer() const { return renderer_ != nullptr; }
   void setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
 
-  // The host or the desktop is short of memory: pictures no node shows are let go. The same
-  // happens each time a screen has been replaced.
+  // The host or the desktop is short of memory: pictures no node shows and fonts no label holds
+  // are let go, and the heap's free pages go back to the system. The same happens each time a
+  // screen has been replaced.
   void releaseMemory();
 
   // One frame: advances the virtual clock (headless) and the audio, then runs the director's frame.
