@@ -43,7 +43,7 @@ bool absolutePath(std::string& path) {
 
 const char* usageText() {
   return "usage: tintaroo [--headless] [--size WxH] [--assets DIR] [--data-dir DIR] [--config FILE]\n"
-         "                [--epoch SECONDS] [--no-host] [--script FILE|-]\n";
+         "                [--epoch SECONDS] [--no-host] [--early-renderer] [--script FILE|-]\n";
 }
 
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error) {
@@ -61,6 +61,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
       cl.headless = true;
     } else if (arg == "--no-host") {
       cl.noHost = true;
+    } else if (arg == "--early-renderer") {
+      cl.earlyRenderer = true;
     } else if (arg == "--size") {
       if (!value(v) || !parseSize(v, cl.size))
         return error = "--size expects WxH, whole pixels from 1 to 16384", std::nullopt;

@@ -7,7 +7,7 @@
 
 // The desktop program's arguments:
 //   tintaroo [--headless] [--size WxH] [--assets DIR] [--data-dir DIR] [--config FILE]
-//            [--epoch SECONDS] [--no-host] [--script FILE|-]
+//            [--epoch SECONDS] [--no-host] [--early-renderer] [--script FILE|-]
 struct CommandLine {
   bool headless = false;
   engine::Size size{800, 480};
@@ -16,6 +16,8 @@ struct CommandLine {
   std::string config;
   double epoch = 1700000000;
   bool noHost = false;
+  // Headless: the script draws from its start, so the renderer starts with the app.
+  bool earlyRenderer = false;
   std::string script;  // "" none, "-" standard input
 };
 

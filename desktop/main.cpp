@@ -26,6 +26,7 @@ std::optional<engine::EngineOptions> engineOptions(const CommandLine& cl) {
   if (!cl.assets.empty()) o.assetRoots.push_back(cl.assets);
   o.dataDir = cl.dataDir;
   o.noHost = cl.noHost;
+  o.earlyRenderer = cl.earlyRenderer;
   if (!cl.config.empty()) {
     engine::AppConfig::Result loaded = o.config.loadFile(cl.config);
     if (!loaded) {

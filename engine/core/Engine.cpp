@@ -1,8 +1,8 @@
 #include "engine/core/Engine.h"
 
-#include <cassert>
+#include <malloc.h>
 
-#include "engine/render/RendererFactory.h"
+#include <cassert>
 
 namespace engine {
 
@@ -46,12 +46,18 @@ Engine::Engine(const EngineOptions& options)
       host_(makeHostBridge(options, events_)),
       previous_(installed) {
   runtime_.windowSize = options.windowSize;
-  director_.setOnSceneGone([this] { textures_->releaseUnused(); });
+  director_.setOnSceneGone([this] { releaseMemory(); });
+  if (options.headless && options.earlyRenderer)
+    rendererStart_ = std::make_unique<HeadlessRendererStart>(options.windowSize);
   installed = this;
 }
 
 void Engine::releaseMemory() {
   textures_->releaseUnused();
+  fonts_->releaseUnused();
+  // The pictures and fonts let go leave free pages inside the heap; they go back to the system
+  // here, or the process would keep the largest screen's memory for the rest of its run.
+  malloc_trim(0);
 }
 
 Engine::~Engine() {
@@ -77,7 +83,8 @@ SettingsStore& Engine::settings() {
 }
 
 Renderer& Engine::renderer() {
-  if (!renderer_) renderer_ = createHeadlessRenderer(options_.windowSize);
+  if (!renderer_) renderer_ = rendererStart_ ? rendererStart_->take() : createHeadlessRenderer(options_.windowSize);
+  rendererStart_.reset();
   return *renderer_;
 }
 

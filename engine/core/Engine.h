@@ -19,6 +19,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RendererFactory.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SceneRuntime.h"
@@ -40,6 +41,9 @@ struct EngineOptions {
   AppConfig config;
   // No host program: every host-bridge lookup fails (--no-host).
   bool noHost = false;
+  // A headless run that draws from its start: its renderer starts with the engine, on a worker
+  // thread, instead of at its first frame. Runs that never draw leave it off and never pay for it.
+  bool earlyRenderer = false;
 };
 
 // Owns every service of the engine layer. One exists at a time; the app reaches it through
@@ -82,14 +86,15 @@ class Engine {
   UrlOpener& urls() { return *urls_; }
   // The desktop records host calls as event lines; with noHost every lookup fails.
   HostBridge& host() { return *host_; }
-  // Made on first use when none was installed: headless OpenGL, else software. The desktop
-  // installs its window's renderer with setRenderer().
+  // Made on first use when none was installed (or taken from the early start): headless OpenGL,
+  // else software. The desktop installs its window's renderer with setRenderer().
   Renderer& renderer();
   bool hasRenderer() const { return renderer_ != nullptr; }
   void setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
 
-  // The host or the desktop is short of memory: pictures no node shows are let go. The same
-  // happens each time a screen has been replaced.
+  // The host or the desktop is short of memory: pictures no node shows and fonts no label holds
+  // are let go, and the heap's free pages go back to the system. The same happens each time a
+  // screen has been replaced.
   void releaseMemory();
 
   // One frame: advances the virtual clock (headless) and the audio, then runs the director's frame.
@@ -114,6 +119,7 @@ class Engine {
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<TextTable> texts_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<HeadlessRendererStart> rendererStart_;
   // Declared after the main queue and the event log, so the worker is stopped before they go.
   std::unique_ptr<HttpClient> http_;
   std::unique_ptr<UrlOpener> urls_;

@@ -1,6 +1,7 @@
 #include "engine/driver/DriverServices.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/nodes/FrameCapture.h"
+#include "engine/render/StartupClock.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace engine {
@@ -38,6 +40,16 @@ long statusKb(const std::string& field) {
 void printMemory(Engine& engine, std::ostream& out) {
   out << "memory pictures=" << engine.textures().byteSize() << " rss-kb=" << statusKb("VmRSS")
       << " peak-rss-kb=" << statusKb("VmHWM") << '\n';
+}
+
+void printStartup(std::ostream& out) {
+  const double first = firstFrameSeconds();
+  out << "startup first-frame-ms=";
+  if (first < 0)
+    out << "none";
+  else
+    out << std::lround(first * 1000);
+  out << '\n';
 }
 
 bool printSettings(Engine& engine, std::ostream& out, std::string&) {

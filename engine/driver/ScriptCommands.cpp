@@ -177,6 +177,11 @@ const std::map<std::string, Handler>& handlers() {
          printMemory(c.engine, c.out);
          return {};
        }},
+      {"startup",
+       [](Context& c) -> CommandResult {
+         printStartup(c.out);
+         return {};
+       }},
       {"events",
        [](Context& c) -> CommandResult {
          for (const std::string& e : c.driver.takeEvents()) c.out << e << '\n';

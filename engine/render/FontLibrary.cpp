@@ -138,18 +138,25 @@ void FontLibrary::reportMissing(const std::string& name) {
   if (reported_.insert(name).second) events_.add("missing font " + name);
 }
 
+std::vector<FontFace> FontLibrary::fallbackFaces(const FontFace& except) {
+  std::vector<FontFace> faces;
+  for (const FontFace* face : fallbackChain())
+    if (!(*face == except)) faces.push_back(*face);
+  return faces;
+}
+
 std::shared_ptr<Font> FontLibrary::openChain(const FontFace& primary, float size) {
   if (!session_->ok) return nullptr;
   const int points = std::max(1, static_cast<int>(std::lround(size)));
-  std::vector<TTF_Font*> faces;
-  if (!primary.file.empty())
-    if (TTF_Font* f = TTF_OpenFontIndex(primary.file.c_str(), points, primary.index)) faces.push_back(f);
-  for (const FontFace* face : fallbackChain()) {
-    if (*face == primary) continue;
-    if (TTF_Font* f = TTF_OpenFontIndex(face->file.c_str(), points, face->index)) faces.push_back(f);
-  }
-  if (faces.empty()) return nullptr;
-  return std::make_shared<TrueTypeFont>(std::move(faces), session_);
+  std::vector<FontFace> faces;
+  if (!primary.file.empty()) faces.push_back(primary);
+  for (FontFace& face : fallbackFaces(primary)) faces.push_back(std::move(face));
+  // The first face that opens leads; the ones after it fall back.
+  for (size_t i = 0; i < faces.size(); ++i)
+    if (TTF_Font* f = TTF_OpenFontIndex(faces[i].file.c_str(), points, faces[i].index))
+      return std::make_shared<TrueTypeFont>(
+          f, std::vector<FontFace>(faces.begin() + static_cast<long>(i) + 1, faces.end()), points, session_);
+  return nullptr;
 }
 
 std::shared_ptr<Font> FontLibrary::systemFont(const std::string& family, float size) {
@@ -172,12 +179,8 @@ std::shared_ptr<Font> FontLibrary::trueTypeFont(const std::string& file, float s
   if (!path.empty() && session_->ok) {
     const int points = std::max(1, static_cast<int>(std::lround(size)));
     // The file itself must open; the fallback only fills in what it does not draw.
-    if (TTF_Font* own = TTF_OpenFontIndex(path.c_str(), points, 0)) {
-      std::vector<TTF_Font*> faces{own};
-      for (const FontFace* fb : fallbackChain())
-        if (TTF_Font* f = TTF_OpenFontIndex(fb->file.c_str(), points, fb->index)) faces.push_back(f);
-      font = std::make_shared<TrueTypeFont>(std::move(faces), session_);
-    }
+    if (TTF_Font* own = TTF_OpenFontIndex(path.c_str(), points, 0))
+      font = std::make_shared<TrueTypeFont>(own, fallbackFaces({}), points, session_);
   }
   if (!font) {
     reportMissing(file);
@@ -185,6 +188,10 @@ std::shared_ptr<Font> FontLibrary::trueTypeFont(const std::string& file, float s
   }
   fonts_[key] = font;
   return font;
+}
+
+size_t FontLibrary::releaseUnused() {
+  return std::erase_if(fonts_, [](const auto& kv) { return kv.second.use_count() == 1; });
 }
 
 std::shared_ptr<Font> FontLibrary::bitmapFont(const std::string& fntFile) {

@@ -37,6 +37,9 @@ class FontLibrary {
   // Null and one "missing font NAME" when the file is absent or not a font.
   std::shared_ptr<Font> trueTypeFont(const std::string& file, float size);
   std::shared_ptr<Font> bitmapFont(const std::string& fntFile);
+  // Closes the fonts no label holds any more (a Chinese face costs about a megabyte for each size
+  // it is open at); gives how many went. A later request opens them again.
+  size_t releaseUnused();
 
   // The face fontconfig gives for a family (an empty file name when none).
   static FontFace familyFace(const std::string& family);
@@ -55,6 +58,8 @@ class FontLibrary {
   std::shared_ptr<Font> openChain(const FontFace& primary, float size);
   // The fallback faces that exist, in order, without repeats.
   static std::vector<const FontFace*> fallbackChain();
+  // The same without `except`.
+  static std::vector<FontFace> fallbackFaces(const FontFace& except);
 
   Files& files_;
   EventLog& events_;

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <utility>
+
 namespace engine {
 
 Texture::Texture(int width, int height)
@@ -16,6 +18,21 @@ RefPtr<Texture> Texture::create(Image image) {
   return t;
 }
 
+RefPtr<Texture> Texture::createDeferred(int width, int height, std::function<Image()> decode) {
+  if (width <= 0 || height <= 0 || !decode) return nullptr;
+  RefPtr<Texture> t(new Texture(width, height));
+  t->decode_ = std::move(decode);
+  return t;
+}
+
+const Image& Texture::pendingPixels() const {
+  if (decode_) {
+    Image decoded = std::exchange(decode_, nullptr)();
+    if (decoded.width() == width_ && decoded.height() == height_) pixels_ = std::move(decoded);
+  }
+  return pixels_;
+}
+
 RefPtr<Texture> Texture::createForBackend(int width, int height, std::unique_ptr<Backend> backend, const void* owner) {
   if (width <= 0 || height <= 0 || !backend) return nullptr;
   RefPtr<Texture> t(new Texture(width, height));
@@ -28,6 +45,7 @@ void Texture::attachBackend(std::unique_ptr<Backend> backend, const void* owner)
   backend_ = std::move(backend);
   owner_ = owner;
   pixels_ = Image();
+  decode_ = nullptr;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,10 @@ class Texture : public Ref {
 
   // Null for an empty image.
   static RefPtr<Texture> create(Image image);
+  // A texture of a known size whose pixels are decoded when first asked for (the renderer's
+  // upload), so a picture that is never drawn never holds them. `decode` runs once, on the thread
+  // that asks; an image of another size from it leaves the texture blank. Null for an empty size.
+  static RefPtr<Texture> createDeferred(int width, int height, std::function<Image()> decode);
   // A texture whose pixels live in a renderer (render targets).
   static RefPtr<Texture> createForBackend(int width, int height, std::unique_ptr<Backend> backend, const void* owner);
   ~Texture() override;
@@ -45,8 +50,8 @@ class Texture : public Ref {
 
   // Renderer side: the backend of the renderer `owner`, or null when it has not uploaded yet.
   Backend* backend(const void* owner) const { return owner == owner_ ? backend_.get() : nullptr; }
-  // The pixels still waiting for an upload (empty once uploaded).
-  const Image& pendingPixels() const { return pixels_; }
+  // The pixels still waiting for an upload (empty once uploaded), decoded now if they were deferred.
+  const Image& pendingPixels() const;
   // Takes the uploaded copy; the pixels are dropped.
   void attachBackend(std::unique_ptr<Backend> backend, const void* owner);
 
@@ -59,7 +64,8 @@ class Texture : public Ref {
   bool opaque_ = false;
   Rect ink_;
   std::string key_;
-  Image pixels_;
+  mutable Image pixels_;
+  mutable std::function<Image()> decode_;
   std::unique_ptr<Backend> backend_;
   const void* owner_ = nullptr;
 };

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <future>
+#include <optional>
+#include <utility>
 
 #include "engine/base/EventLog.h"
 #include "engine/base/MainThreadQueue.h"
@@ -24,6 +26,29 @@ Image decodeAt(const std::string& bytes, int factor) {
   Image image = Image::decode(bytes);
   if (factor < 2) return image;
   return image.shrunk(factor);
+}
+
+// The width and height a PNG file's header gives, or nothing when the bytes do not start as a
+// PNG does: the signature, then an image header chunk of 13 bytes with a size and a known colour type.
+std::optional<std::pair<int, int>> pngSize(const std::string& bytes) {
+  static const unsigned char kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  constexpr size_t kHeader = sizeof kStart + 13;
+  if (bytes.size() < kHeader ||
+      bytes.compare(0, sizeof kStart, reinterpret_cast<const char*>(kStart), sizeof kStart) != 0)
+    return std::nullopt;
+  auto word = [&](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  // Larger than any texture a renderer takes, and than an int holds as a byte count.
+  constexpr uint32_t kLargest = 1 << 14;
+  const uint32_t width = word(sizeof kStart), height = word(sizeof kStart + 4);
+  const auto colourType = static_cast<unsigned char>(bytes[sizeof kStart + 9]);
+  if (width == 0 || height == 0 || width > kLargest || height > kLargest || colourType > 6 || colourType == 1 ||
+      colourType == 5)
+    return std::nullopt;
+  return std::make_pair(static_cast<int>(width), static_cast<int>(height));
 }
 
 }  // namespace
@@ -55,7 +80,10 @@ void TextureCache::reportMissing(const std::string& name) {
 }
 
 Texture* TextureCache::insert(const std::string& name, Image image, int64_t stamp, bool releasable) {
-  RefPtr<Texture> t = Texture::create(std::move(image));
+  return insert(name, Texture::create(std::move(image)), stamp, releasable);
+}
+
+Texture* TextureCache::insert(const std::string& name, RefPtr<Texture> t, int64_t stamp, bool releasable) {
   if (!t) return nullptr;
   t->setKey(name);
   Entry& e = textures_[name];
@@ -66,10 +94,10 @@ Texture* TextureCache::insert(const std::string& name, Image image, int64_t stam
 }
 
 Texture* TextureCache::load(const std::string& name) {
-  return loadAt(name, 1);
+  return loadAt(name, 1, true);
 }
 
-Texture* TextureCache::loadAt(const std::string& name, int factor) {
+Texture* TextureCache::loadAt(const std::string& name, int factor, bool deferred) {
   const std::string key = shrunkKey(name, factor);
   const std::string path = files_.fullPath(name);
   auto it = textures_.find(key);
@@ -81,6 +109,8 @@ Texture* TextureCache::loadAt(const std::string& name, int factor) {
     return nullptr;
   }
   std::optional<std::string> bytes = files_.readAll(path);
+  if (deferred && factor < 2 && bytes)
+    if (RefPtr<Texture> t = deferredTexture(name, *bytes)) return insert(key, t, stampOf(path), true);
   Image image = bytes ? decodeAt(*bytes, factor) : Image();
   if (image.empty()) {
     reportMissing(name);
@@ -89,8 +119,21 @@ Texture* TextureCache::loadAt(const std::string& name, int factor) {
   return insert(key, std::move(image), stampOf(path), true);
 }
 
+RefPtr<Texture> TextureCache::deferredTexture(const std::string& name, std::string& bytes) {
+  std::optional<std::pair<int, int>> size = pngSize(bytes);
+  if (!size) return nullptr;
+  std::weak_ptr<bool> alive = alive_;
+  return Texture::createDeferred(size->first, size->second, [bytes = std::move(bytes), name, alive, size, this] {
+    Image image = Image::decode(bytes);
+    auto live = alive.lock();
+    const bool whole = image.width() == size->first && image.height() == size->second;
+    if (!whole && live && *live) reportMissing(name);
+    return image;
+  });
+}
+
 Texture* TextureCache::preload(const std::string& name) {
-  Texture* t = load(name);
+  Texture* t = loadAt(name, 1, false);
   if (t) textures_[name].releasable = false;
   return t;
 }
@@ -108,7 +151,7 @@ void TextureCache::loadShrunkAsync(const std::string& name, int factor, LoadCall
 }
 
 Texture* TextureCache::loadShrunk(const std::string& name, int factor) {
-  return loadAt(name, std::max(1, factor));
+  return loadAt(name, std::max(1, factor), false);
 }
 
 void TextureCache::request(const std::string& name, int factor, LoadCallback callback) {

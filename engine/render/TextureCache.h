@@ -35,7 +35,8 @@ class TextureCache {
   // pictures preloaded with loadAsync() or added with addImage() stay until they are removed.
   // The cached texture, or the picture loaded now; null (and one "missing picture NAME" event) when
   // it cannot be read or decoded. A saved file in the writable directory that changed on disk since
-  // it was cached is loaded again.
+  // it was cached is loaded again. A PNG's pixels are decoded when it is first drawn; one that
+  // proves broken then draws nothing and is reported missing.
   Texture* load(const std::string& name);
   // load() for a picture that screens will take from the cache by name: it stays until removed.
   Texture* preload(const std::string& name);
@@ -74,8 +75,14 @@ class TextureCache {
     bool releasable = false;
   };
   Texture* insert(const std::string& name, Image image, int64_t stamp, bool releasable);
-  // load() at full size (factor 1) or shrunk, cached under shrunkKey().
-  Texture* loadAt(const std::string& name, int factor);
+  Texture* insert(const std::string& name, RefPtr<Texture> texture, int64_t stamp, bool releasable);
+  // load() at full size (factor 1) or shrunk, cached under shrunkKey(). A deferred full-size PNG is
+  // decoded when it is first drawn, so the pictures a screen makes but never shows hold no pixels.
+  Texture* loadAt(const std::string& name, int factor, bool deferred);
+  // A texture of the PNG's size that decodes the bytes (taken from `bytes`) when first drawn and
+  // reports the picture missing then if they do not decode; null, leaving `bytes` as they were, when
+  // they do not start as a PNG.
+  RefPtr<Texture> deferredTexture(const std::string& name, std::string& bytes);
   void request(const std::string& name, int factor, LoadCallback callback);
   void complete(const std::string& name, const std::string& key, Image image, int64_t stamp, bool releasable);
   int64_t stampOf(const std::string& path) const;

@@ -14,9 +14,9 @@ export DATA_DIR=$work/data SHOTS_DIR=${E2E_SHOTS_DIR:-$work/shots}
 mkdir -p "$DATA_DIR" "$SHOTS_DIR"
 # A journey may say how to start: "#! --size 1024x600" on its first line adds arguments.
 extra=$(sed -n '1s/^#! *//p' "$journey")
-# The events left at the end are printed too, so a missing asset anywhere is seen, and then the
-# memory the run reached.
-{ cat "$journey" || exit 2; echo; echo events; echo memory; } >"$work/journey.script"
+# How soon the run drew its first frame, the events left at the end (so a missing asset anywhere
+# is seen), and then the memory the run reached are printed too.
+{ cat "$journey" || exit 2; echo; echo startup; echo events; echo memory; } >"$work/journey.script"
 if [ "${4:-}" = relative ]; then
   rel() { realpath --relative-to="$SHOTS_DIR" "$1"; }
   (cd "$SHOTS_DIR" && "$tintaroo" --headless --assets "$(rel "$assets")" --data-dir "$(rel "$DATA_DIR")" $extra \
@@ -42,4 +42,6 @@ if [ -f "$check" ]; then
 fi
 peak=$(sed -n 's/^memory .* peak-rss-kb=\([0-9]*\)$/\1/p' "$work/out.txt" | tail -n 1)
 echo "journey $name: peak memory $((peak / 1024)) MB on the ${TINTAROO_RENDERER:-default} renderer"
+first=$(sed -n 's/^startup first-frame-ms=\([0-9]*\)$/\1/p' "$work/out.txt" | tail -n 1)
+[ -z "$first" ] || echo "journey $name: first frame drawn $first ms after the process started"
 echo "journey $name: passed"

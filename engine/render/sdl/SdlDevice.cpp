@@ -58,21 +58,53 @@ void keepGlDriverLoaded() {
       nullptr);
 }
 
-std::shared_ptr<SdlRenderer::Device> openGlDevice(Size size) {
-  if (!startVideo()) return nullptr;
+namespace {
+
+// SDL's index of its OpenGL render driver, or -1. Asked by index rather than through a hint, since
+// hints are process-wide and the device may be made on a worker thread.
+int openGlDriverIndex() {
+  for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "opengl") == 0) return i;
+  }
+  return -1;
+}
+
+// The window and the GL renderer on a started video subsystem, on the calling thread.
+std::shared_ptr<SdlRenderer::Device> makeGlDevice(Size size) {
+  const int driver = openGlDriverIndex();
+  if (driver < 0) return nullptr;
   auto d = std::make_shared<SdlRenderer::Device>();
-  SdlRenderer::requestContextAttributes();
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   d->ownedWindow = SDL_CreateWindow("tintaroo", 0, 0, static_cast<int>(size.width), static_cast<int>(size.height),
                                     SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (!d->ownedWindow) return nullptr;
-  d->renderer = SDL_CreateRenderer(d->ownedWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  d->renderer = SDL_CreateRenderer(d->ownedWindow, driver, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!d->renderer) return nullptr;
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(d->renderer, &info) != 0 || std::strcmp(info.name, "opengl") != 0) return nullptr;
   keepGlDriverLoaded();
   return d;
+}
+
+}  // namespace
+
+std::shared_ptr<SdlRenderer::Device> openGlDevice(Size size) {
+  if (!startVideo()) return nullptr;
+  SdlRenderer::requestContextAttributes();
+  return makeGlDevice(size);
+}
+
+std::future<std::shared_ptr<SdlRenderer::Device>> startGlDevice(Size size) {
+  // SDL's subsystems and GL attributes are set here, on the caller's thread, as other subsystems
+  // may start on it meanwhile; only the window and the GL driver's start run on the worker.
+  if (!startVideo()) return {};
+  SdlRenderer::requestContextAttributes();
+  return std::async(std::launch::async, [size] {
+    std::shared_ptr<SdlRenderer::Device> d = makeGlDevice(size);
+    // The context leaves this thread; SDL's renderer makes it current on the thread that draws.
+    if (d) SDL_GL_MakeCurrent(d->ownedWindow, nullptr);
+    // SDL frees its per-thread data only for threads it made itself.
+    SDL_TLSCleanup();
+    return d;
+  });
 }
 
 std::shared_ptr<SdlRenderer::Device> softwareDevice(Size size) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <memory>
 #include <unordered_set>
 
@@ -37,6 +38,9 @@ class SdlTextureBackend final : public Texture::Backend {
 
 // OpenGL on SDL's offscreen video driver, or null.
 std::shared_ptr<SdlRenderer::Device> openGlDevice(Size size);
+// openGlDevice() begun now on a worker thread; the device comes with no context current, so the
+// thread that takes it makes it its own. An empty future when the video subsystem cannot start.
+std::future<std::shared_ptr<SdlRenderer::Device>> startGlDevice(Size size);
 // SDL's software renderer on a surface, or null.
 std::shared_ptr<SdlRenderer::Device> softwareDevice(Size size);
 // Keeps the GL driver loaded for the rest of the process (see the definition).

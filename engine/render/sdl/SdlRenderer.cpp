@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/render/StartupClock.h"
 #include "engine/render/sdl/SdlDevice.h"
 
 namespace engine {
@@ -41,8 +42,21 @@ void SdlRenderer::requestContextAttributes() {
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(Size size, Headless which) {
   if (size.width < 1 || size.height < 1) return nullptr;
-  std::shared_ptr<Device> d;
-  if (which != Headless::Software) d = openGlDevice(size);
+  return finishHeadless(size, which, which != Headless::Software ? openGlDevice(size) : nullptr);
+}
+
+SdlRenderer::HeadlessStart SdlRenderer::startHeadless(Size size, Headless which) {
+  HeadlessStart start{size, which, {}};
+  if (size.width >= 1 && size.height >= 1 && which != Headless::Software) start.gl = startGlDevice(size);
+  return start;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::finishHeadless(HeadlessStart& start) {
+  if (start.size.width < 1 || start.size.height < 1) return nullptr;
+  return finishHeadless(start.size, start.which, start.gl.valid() ? start.gl.get() : nullptr);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::finishHeadless(Size size, Headless which, std::shared_ptr<Device> d) {
   if (!d && which != Headless::OpenGL) {
     if (which == Headless::Auto) log(LogPriority::Info, "render", "no OpenGL context; drawing in software");
     d = softwareDevice(size);
@@ -107,6 +121,7 @@ void SdlRenderer::endFrame() {
   renderNow();
   // Headless frames stay in the back buffer so that they can be read back.
   if (device_->window) SDL_RenderPresent(device_->renderer);
+  noteFrameFinished();
 }
 
 void SdlRenderer::flush() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -20,9 +21,21 @@ namespace engine {
 class SdlRenderer final : public Renderer {
  public:
   enum class Headless { Auto, OpenGL, Software };
+  // Shared by the renderer and its textures (defined with the backend).
+  struct Device;
 
   // Null when the backend asked for cannot start (Auto tries OpenGL, then software).
   static std::unique_ptr<SdlRenderer> createHeadless(Size size, Headless which = Headless::Auto);
+  // createHeadless() in two steps, so that the GL driver starts on a worker thread while the caller
+  // goes on: startHeadless() begins it, finishHeadless() waits for it and gives the renderer, on the
+  // thread that began it.
+  struct HeadlessStart {
+    Size size;
+    Headless which;
+    std::future<std::shared_ptr<Device>> gl;
+  };
+  static HeadlessStart startHeadless(Size size, Headless which = Headless::Auto);
+  static std::unique_ptr<SdlRenderer> finishHeadless(HeadlessStart& start);
   // Draws into an existing window (not owned); null when no renderer can be made for it.
   static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
   ~SdlRenderer() override;
@@ -46,9 +59,6 @@ class SdlRenderer final : public Renderer {
   // multisampling); call before the window is made.
   static void requestContextAttributes();
 
-  // Shared by the renderer and its textures (defined with the backend).
-  struct Device;
-
  protected:
   void flush() override;
   // The software renderer's triangles place texels up to one off, so rectangles that are only
@@ -65,6 +75,8 @@ class SdlRenderer final : public Renderer {
     std::vector<Rect> clips;
   };
   SdlRenderer(std::shared_ptr<Device> device, int width, int height);
+  // The software fallback where `device` is null and `which` allows it.
+  static std::unique_ptr<SdlRenderer> finishHeadless(Size size, Headless which, std::shared_ptr<Device> device);
   SDL_Texture* sdlTexture(Texture* texture);
   bool copyQuad(const Quad& quad);
   void applyTarget();

@@ -6,18 +6,21 @@
 #include <vector>
 
 #include "engine/render/Font.h"
+#include "engine/render/FontLibrary.h"
 
 struct _TTF_Font;
 
 namespace engine {
 
 // A chain of SDL_ttf faces at one size: each character is set in the first face that draws it
-// (a glyph with ink, not only a claim in the face's character map), all on one baseline. Main
-// thread only.
+// (a glyph with ink, not only a claim in the face's character map), all on one baseline. The
+// fallback faces open when a character first needs them: a Chinese face costs about a megabyte
+// for each size it is open at, and most texts never reach it. Main thread only.
 class TrueTypeFont final : public Font {
  public:
-  // Takes the faces (closed on destruction); `session` keeps SDL_ttf initialised meanwhile.
-  TrueTypeFont(std::vector<_TTF_Font*> faces, std::shared_ptr<void> session);
+  // Takes the open first face and the fallbacks to open at `points` when needed (all closed on
+  // destruction); `session` keeps SDL_ttf initialised meanwhile.
+  TrueTypeFont(_TTF_Font* first, std::vector<FontFace> fallbacks, int points, std::shared_ptr<void> session);
   ~TrueTypeFont() override;
 
   int lineHeight() const override { return lineHeight_; }
@@ -33,10 +36,19 @@ class TrueTypeFont final : public Font {
     size_t face;
     std::string utf8;
   };
+  struct Face {
+    FontFace file;
+    _TTF_Font* font = nullptr;
+    // Tried and could not be opened.
+    bool failed = false;
+  };
   std::vector<Run> runs(const std::u32string& text) const;
   size_t faceFor(char32_t c) const;
+  // The face, opened now if it was not yet; null when it cannot be.
+  _TTF_Font* open(size_t i) const;
 
-  std::vector<_TTF_Font*> faces_;
+  mutable std::vector<Face> faces_;
+  int points_;
   std::shared_ptr<void> session_;
   // The baseline's depth below a line's top, the ink below it, and the line's height.
   int ascent_ = 0;

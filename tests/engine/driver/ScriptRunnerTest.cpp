@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/driver/Driver.h"
 #include "engine/driver/ScriptRunner.h"
 #include "engine/input/EventListener.h"
+#include "engine/nodes/FrameCapture.h"
 #include "engine/nodes/Label.h"
 #include "engine/ui/Widget.h"
 
@@ -191,6 +193,16 @@ TEST_F(Fixture, TreeDetailAppendsColourAndEnabledToThePlainLines) {
 TEST_F(Fixture, StopsAtTheFirstFailure) {
   EXPECT_EQ(run("echo one\nexpect-scene Other\necho two\n"), 1);
   EXPECT_EQ(out.str(), "one\n");
+}
+
+// The first frame is the process's own: an earlier test may have drawn one already.
+TEST_F(Fixture, StartupTellsWhenTheFirstFrameWasDrawn) {
+  ASSERT_EQ(run("startup\n"), 0);
+  EXPECT_TRUE(std::regex_match(out.str(), std::regex("startup first-frame-ms=(none|[0-9]+)\n"))) << out.str();
+  drawFrame(*engine);
+  out.str("");
+  ASSERT_EQ(run("startup\n"), 0);
+  EXPECT_TRUE(std::regex_match(out.str(), std::regex("startup first-frame-ms=[0-9]+\n"))) << out.str();
 }
 
 TEST_F(Fixture, EventsPrintOnlyWhatIsNew) {

@@ -47,4 +47,41 @@ TEST(FontLibrary, FontsAreSharedAndMissingOnesReportedOnce) {
                                                                "missing font num.fnt"}));
 }
 
+// The fallback opens only when a character needs it; the characters it draws are then set in it,
+// inside the line the font gave from the start.
+TEST(FontLibrary, FallbackOpenedLateDrawsItsCharactersInsideTheLine) {
+  fixtures::TestEngine t;
+  std::shared_ptr<Font> font = t.engine.fonts().systemFont("DejaVu Sans", 30);
+  ASSERT_TRUE(font);
+  const int height = font->lineHeight();
+  EXPECT_GT(font->measure(U"ab"), 0);
+  EXPECT_GT(font->measure(U"汉字"), font->measure(U"ab"));
+  // Drawn on a line in the middle of a taller canvas, the fallback's ink stays inside that line.
+  Image canvas(200, height * 3);
+  font->draw(U"国汉ā", canvas, 0, height);
+  int top = canvas.height(), bottom = -1;
+  for (int y = 0; y < canvas.height(); ++y)
+    for (int x = 0; x < canvas.width(); ++x)
+      if (canvas.pixel(x, y).a > 0) top = std::min(top, y), bottom = std::max(bottom, y);
+  EXPECT_GE(top, height);
+  EXPECT_LT(bottom, 2 * height);
+  EXPECT_GT(bottom, top);
+  EXPECT_EQ(font->lineHeight(), height);
+  EXPECT_EQ(t.engine.fonts().systemFont("DejaVu Sans", 30)->lineHeight(), height);
+}
+
+// A font a label still holds stays the same object; one nothing holds is closed, and asking again
+// opens a fresh one that draws as the first did.
+TEST(FontLibrary, ReleaseClosesOnlyTheFontsNothingHolds) {
+  fixtures::TestEngine t;
+  FontLibrary& fonts = t.engine.fonts();
+  std::shared_ptr<Font> held = fonts.systemFont("Arial", 30);
+  const int width = fonts.systemFont("Arial", 20)->measure(U"汉字 ab");
+  EXPECT_EQ(fonts.releaseUnused(), 1u);
+  EXPECT_EQ(fonts.systemFont("Arial", 30), held);
+  EXPECT_EQ(fonts.systemFont("Arial", 20)->measure(U"汉字 ab"), width);
+  held.reset();
+  EXPECT_EQ(fonts.releaseUnused(), 2u);
+}
+
 }  // namespace

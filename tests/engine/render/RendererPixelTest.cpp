@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "PictureFixtures.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 
 using namespace engine;
@@ -9,10 +12,21 @@ using fixtures::show;
 
 namespace {
 
-class RendererPixels : public ::testing::TestWithParam<SdlRenderer::Headless> {
+// A backend, made at once or begun on a worker thread and taken on this one (a start's early GL).
+struct Backend {
+  SdlRenderer::Headless which;
+  bool startedOnAWorker;
+};
+
+class RendererPixels : public ::testing::TestWithParam<Backend> {
  protected:
   void SetUp() override {
-    renderer_ = SdlRenderer::createHeadless({64, 48}, GetParam());
+    if (GetParam().startedOnAWorker) {
+      SdlRenderer::HeadlessStart start = SdlRenderer::startHeadless({64, 48}, GetParam().which);
+      renderer_ = SdlRenderer::finishHeadless(start);
+    } else {
+      renderer_ = SdlRenderer::createHeadless({64, 48}, GetParam().which);
+    }
     if (!renderer_) GTEST_SKIP() << "backend not available here";
   }
   // A window pixel given with the origin at the bottom-left, as the scene sees it.
@@ -38,6 +52,27 @@ TEST_P(RendererPixels, QuadLandsWhereItsTransformPutsItWithYUp) {
   EXPECT_TRUE(near(at(frame, 13, 7), {0, 0, 255, 255}, 8)) << show(at(frame, 13, 7));
   EXPECT_TRUE(near(at(frame, 22, 7), {255, 255, 255, 255}, 8)) << show(at(frame, 22, 7));
   EXPECT_TRUE(near(at(frame, 40, 30), {0, 0, 0, 255}, 0));
+}
+
+// A picture decoded at its first draw lands as one decoded when it was made; a decode that gives
+// another size leaves it blank.
+TEST_P(RendererPixels, DeferredPicturesDrawAsIfDecodedAtOnce) {
+  auto frameOf = [&](Texture* t) {
+    renderer_->beginFrame({0, 0, 0, 255});
+    Quad q;
+    q.texture = t;
+    q.dest = {0, 0, 16, 16};
+    renderer_->drawQuad(q);
+    renderer_->endFrame();
+    return renderer_->readPixels(nullptr);
+  };
+  RefPtr<Texture> eager = Texture::create(fixtures::quadrants(8, 8));
+  RefPtr<Texture> deferred = Texture::createDeferred(8, 8, [] { return fixtures::quadrants(8, 8); });
+  RefPtr<Texture> wrong = Texture::createDeferred(8, 8, [] { return fixtures::quadrants(4, 8); });
+  const Image a = frameOf(deferred.get()), b = frameOf(eager.get());
+  ASSERT_EQ(a.byteSize(), b.byteSize());
+  EXPECT_EQ(std::memcmp(a.data(), b.data(), a.byteSize()), 0);
+  EXPECT_TRUE(near(at(frameOf(wrong.get()), 3, 12), {0, 0, 0, 255}, 0));
 }
 
 TEST_P(RendererPixels, ColourAndOpacityMultiplyThePicture) {
@@ -228,7 +263,32 @@ TEST_P(RendererPixels, TexturesOutliveTheirRendererSafely) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RendererPixels,
-                         ::testing::Values(SdlRenderer::Headless::OpenGL, SdlRenderer::Headless::Software),
-                         [](const auto& info) { return std::string(fixtures::backendName(info.param)); });
+                         ::testing::Values(Backend{SdlRenderer::Headless::OpenGL, false},
+                                           Backend{SdlRenderer::Headless::Software, false},
+                                           Backend{SdlRenderer::Headless::OpenGL, true}),
+                         [](const auto& info) {
+                           return std::string(fixtures::backendName(info.param.which)) +
+                                  (info.param.startedOnAWorker ? "StartedOnAWorker" : "");
+                         });
+
+// An engine asked for its renderer early draws with it as with one made at its first frame, and
+// one that ends before it draws waits for the start and closes it.
+TEST(EarlyRenderer, DrawsWhenTakenAndClosesWhenNot) {
+  for (bool draws : {true, false}) {
+    fixtures::TempDir data;
+    EngineOptions o;
+    o.windowSize = {64, 48};
+    o.dataDir = data.path();
+    o.earlyRenderer = true;
+    Engine e(o);
+    if (!draws) continue;
+    Renderer& r = e.renderer();
+    r.beginFrame({10, 20, 30, 255});
+    r.endFrame();
+    const Image frame = r.readPixels(nullptr);
+    ASSERT_EQ(frame.width(), 64);
+    EXPECT_TRUE(near(frame.pixel(5, 5), {10, 20, 30, 255}, 0)) << show(frame.pixel(5, 5));
+  }
+}
 
 }  // namespace

@@ -40,6 +40,26 @@ TEST(TextureCache, MissingOrCorruptPicturesGiveNullAndOneEventEach) {
   EXPECT_EQ(f.events(), (std::vector<std::string>{"missing picture nope.png", "missing picture broken.png"}));
 }
 
+// A loaded PNG has its size at once and its pixels when first asked for (the renderer's upload);
+// one whose header reads well but whose body is cut short is reported missing then, and draws
+// nothing. A file that is no PNG is still refused at once.
+TEST(TextureCache, LoadedPicturesDecodeWhenFirstDrawn) {
+  CacheFixture f;
+  const std::string whole = encodePng(fixtures::quadrants(8, 6));
+  fixtures::writeBytes(f.t.asset("cut.png"), whole.substr(0, whole.size() - 20));
+  Texture* a = f.cache().load("a.png");
+  Texture* cut = f.cache().load("cut.png");
+  ASSERT_TRUE(a && cut);
+  EXPECT_EQ(cut->contentSize(), (Size{8, 6}));
+  EXPECT_EQ(f.cache().byteSize(), (4 * 3 + 8 * 6) * 4u);
+  EXPECT_TRUE(f.events().empty());
+
+  EXPECT_EQ(a->pendingPixels().pixel(3, 2), (Color4B{9, 9, 9, 255}));
+  EXPECT_TRUE(cut->pendingPixels().empty());
+  EXPECT_TRUE(cut->pendingPixels().empty());
+  EXPECT_EQ(f.events(), (std::vector<std::string>{"missing picture cut.png"}));
+}
+
 // Loaded pictures go once nothing shows them; what was preloaded or added by hand stays.
 TEST(TextureCache, ReleasesOnlyTheLoadedPicturesNothingElseHolds) {
   CacheFixture f;
