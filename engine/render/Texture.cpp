@@ -28,7 +28,13 @@ RefPtr<Texture> Texture::createDeferred(int width, int height, std::function<Ima
 const Image& Texture::pendingPixels() const {
   if (decode_) {
     Image decoded = std::exchange(decode_, nullptr)();
-    if (decoded.width() == width_ && decoded.height() == height_) pixels_ = std::move(decoded);
+    if (decoded.width() == width_ && decoded.height() == height_) {
+      opaque_ = decoded.opaque();
+      ink_ = decoded.inkBounds();
+      pixels_ = std::move(decoded);
+    } else {
+      ink_ = {};
+    }
   }
   return pixels_;
 }

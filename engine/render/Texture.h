@@ -42,7 +42,8 @@ class Texture : public Ref {
   // Made from an image known to be opaque throughout.
   bool opaque() const { return opaque_; }
   // The part of the texture (origin top-left) outside which every pixel is transparent: all of
-  // it unless the pixels it was made from said otherwise. Empty for a wholly transparent picture.
+  // it unless the pixels it was made from said otherwise (deferred pixels say so once decoded).
+  // Empty for a wholly transparent or blank picture.
   const Rect& inkArea() const { return ink_; }
   // The texture cache's key, used as the picture name in tree listings.
   const std::string& key() const { return key_; }
@@ -61,8 +62,9 @@ class Texture : public Ref {
   int height_;
   bool antiAliased_ = true;
   bool premultiplied_ = false;
-  bool opaque_ = false;
-  Rect ink_;
+  // Known only once deferred pixels are decoded.
+  mutable bool opaque_ = false;
+  mutable Rect ink_;
   std::string key_;
   mutable Image pixels_;
   mutable std::function<Image()> decode_;

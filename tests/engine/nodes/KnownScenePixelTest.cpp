@@ -128,6 +128,8 @@ Image marginsScene(SdlRenderer::Headless backend, bool whole) {
   s->setRotation(30);
   scene->addChild(s.get());
   t.engine.director().runWithScene(scene);
+  // A picture's ink is known once it is decoded, at its first draw.
+  drawFrame(t.engine);
   return captureFrame(t.engine);
 }
 
@@ -161,6 +163,7 @@ TEST_P(KnownScene, APictureIsDrawnAsItsInkedPartWithoutAVisibleDifference) {
   RefPtr<Scene> scene = Scene::create();
   scene->addChild(Sprite::create("clear.png").get());
   probe.engine.director().runWithScene(scene);
+  drawFrame(probe.engine);
   probe.engine.renderer().resetQuadCounts();
   drawFrame(probe.engine);
   EXPECT_EQ(probe.engine.renderer().quadCounts().submitted, 0u) << "a wholly transparent picture draws nothing";
