@@ -44,6 +44,15 @@ struct Rect {
   bool overlaps(const Rect& o) const {
     return minX() < o.maxX() && o.minX() < maxX() && minY() < o.maxY() && o.minY() < maxY();
   }
+  bool containsRect(const Rect& o) const {
+    return o.minX() >= minX() && o.maxX() <= maxX() && o.minY() >= minY() && o.maxY() <= maxY();
+  }
+  // The area both cover; empty (zero size) where they do not overlap.
+  Rect intersection(const Rect& o) const {
+    const float x0 = std::max(minX(), o.minX()), y0 = std::max(minY(), o.minY());
+    const float x1 = std::min(maxX(), o.maxX()), y1 = std::min(maxY(), o.maxY());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
   bool operator==(const Rect&) const = default;
 };
 

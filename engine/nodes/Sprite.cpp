@@ -104,20 +104,6 @@ void Sprite::setAntiAliased(bool on) {
   if (texture_) texture_->setAntiAliased(on);
 }
 
-// A sprite showing a whole picture with transparent margins draws only the part with ink, so
-// the renderer does not blend the empty margins; false when there is nothing to draw.
-bool Sprite::trimToInk(Quad& q) const {
-  const Texture& t = *texture_;
-  const Rect whole{0, 0, static_cast<float>(t.pixelsWide()), static_cast<float>(t.pixelsHigh())};
-  const Rect& ink = t.inkArea();
-  if (q.source != whole || ink == whole) return true;
-  if (ink.size.width <= 0 || ink.size.height <= 0) return false;
-  const float sx = q.dest.size.width / whole.size.width, sy = q.dest.size.height / whole.size.height;
-  q.source = ink;
-  q.dest = {ink.minX() * sx, (whole.size.height - ink.maxY()) * sy, ink.size.width * sx, ink.size.height * sy};
-  return true;
-}
-
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWindow, uint8_t opacity) {
   if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
   const Color3B c = color();
@@ -125,7 +111,6 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWindow, uint8
   q.texture = texture_.get();
   q.source = rect_;
   q.dest = {0, 0, contentSize().width, contentSize().height};
-  if (!trimToInk(q)) return;
   q.toWindow = nodeToWindow;
   q.color = {c.r, c.g, c.b, opacity};
   q.blend = texture_->premultiplied() ? BlendMode::Premultiplied : BlendMode::Alpha;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
@@ -48,8 +47,6 @@ class Sprite : public Node {
   void show(Texture* texture, const Rect& rect, std::string picture);
 
  private:
-  bool trimToInk(Quad& q) const;
-
   RefPtr<Texture> texture_;
   Rect rect_;
   std::string picture_;

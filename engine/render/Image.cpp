@@ -141,6 +141,17 @@ Rect Image::inkBounds() const {
           static_cast<float>(bottom - top + 1)};
 }
 
+Image Image::cropped(const Rect& area) const {
+  const Rect cut = area.intersection({0, 0, static_cast<float>(width_), static_cast<float>(height_)});
+  const int x0 = static_cast<int>(cut.minX()), y0 = static_cast<int>(cut.minY());
+  Image out(static_cast<int>(cut.size.width), static_cast<int>(cut.size.height));
+  const size_t row = static_cast<size_t>(out.width()) * 4;
+  for (int y = 0; y < out.height(); ++y)
+    std::memcpy(out.data() + row * y, data() + (static_cast<size_t>(y0 + y) * width_ + x0) * 4, row);
+  out.opaque_ = opaque_;
+  return out;
+}
+
 Image Image::shrunk(int factor) const {
   if (factor < 2) return *this;
   Image out((width_ + factor - 1) / factor, (height_ + factor - 1) / factor);

@@ -28,6 +28,8 @@ class Image {
   // grown by a pixel on each side within the image so that smooth scaling keeps its soft edge;
   // an empty rectangle when every pixel is transparent.
   Rect inkBounds() const;
+  // A copy of the pixels inside `area` (origin top-left, whole pixels), cut to the image.
+  Image cropped(const Rect& area) const;
   // Each factor x factor block of pixels averaged into one (weighted by alpha, so transparent
   // pixels do not darken the edges); a factor below 2 gives a copy.
   Image shrunk(int factor) const;

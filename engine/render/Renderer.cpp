@@ -17,7 +17,32 @@ PixelBox pixelBoxOf(const Rect& area, int targetWidth, int targetHeight) {
 
 Renderer::~Renderer() = default;
 
-void Renderer::drawQuad(const Quad& q) {
+namespace {
+
+// Only the part of a picture with ink is drawn, so a backend neither blends empty margins nor
+// reads texels that a texture holding only its inked part lacks. False when nothing is left.
+bool trimToInk(Quad& q) {
+  const Texture& t = *q.texture;
+  const Rect whole{0, 0, static_cast<float>(t.pixelsWide()), static_cast<float>(t.pixelsHigh())};
+  const Rect source = q.source.size.width > 0 && q.source.size.height > 0 ? q.source : whole;
+  const Rect& ink = t.inkArea();
+  q.source = source;
+  if (ink.containsRect(source)) return true;
+  const Rect cut = source.intersection(ink);
+  if (cut.size.width <= 0 || cut.size.height <= 0) return false;
+  // The source's top (texture rows run down) is the destination's top (scene y runs up).
+  const float sx = q.dest.size.width / source.size.width, sy = q.dest.size.height / source.size.height;
+  q.dest = {q.dest.minX() + (cut.minX() - source.minX()) * sx, q.dest.minY() + (source.maxY() - cut.maxY()) * sy,
+            cut.size.width * sx, cut.size.height * sy};
+  q.source = cut;
+  return true;
+}
+
+}  // namespace
+
+void Renderer::drawQuad(const Quad& quad) {
+  Quad q = quad;
+  if (q.texture && !trimToInk(q)) return;
   if (q.dest.size.width == 0 || q.dest.size.height == 0) return;
   const Rect onTarget = q.toWindow.applyToRect(q.dest);
   const Rect area = visibleArea();
@@ -29,23 +54,20 @@ void Renderer::drawQuad(const Quad& q) {
   ++counts_.submitted;
   // An opaque picture at full opacity covers what lies below whether it is blended or not, and
   // skipping the blend saves the backend reading the target back for every pixel.
-  if (q.blend == BlendMode::Alpha && q.texture && q.texture->opaque() && q.color.a == 255) {
-    Quad plain = q;
-    plain.blend = BlendMode::Opaque;
-    submitQuad(plain);
-    return;
-  }
+  if (q.blend == BlendMode::Alpha && q.texture && q.texture->opaque() && q.color.a == 255) q.blend = BlendMode::Opaque;
   submitQuad(q);
 }
 
 void Renderer::submitQuad(const Quad& q) {
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   if (q.texture && q.source.size.width > 0 && q.source.size.height > 0) {
-    const float w = static_cast<float>(q.texture->pixelsWide()), h = static_cast<float>(q.texture->pixelsHigh());
-    u0 = q.source.minX() / w;
-    u1 = q.source.maxX() / w;
-    v0 = q.source.minY() / h;
-    v1 = q.source.maxY() / h;
+    // The texture holds only its stored area's pixels.
+    const Rect& stored = q.texture->storedArea();
+    const float w = stored.size.width, h = stored.size.height;
+    u0 = (q.source.minX() - stored.minX()) / w;
+    u1 = (q.source.maxX() - stored.minX()) / w;
+    v0 = (q.source.minY() - stored.minY()) / h;
+    v1 = (q.source.maxY() - stored.minY()) / h;
   }
   const Rect& d = q.dest;
   // The picture's top row goes to the rectangle's top edge (y up).

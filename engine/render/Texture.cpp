@@ -5,7 +5,10 @@
 namespace engine {
 
 Texture::Texture(int width, int height)
-    : width_(width), height_(height), ink_{0, 0, static_cast<float>(width), static_cast<float>(height)} {}
+    : width_(width),
+      height_(height),
+      ink_{0, 0, static_cast<float>(width), static_cast<float>(height)},
+      stored_(ink_) {}
 
 Texture::~Texture() = default;
 
@@ -15,6 +18,17 @@ RefPtr<Texture> Texture::create(Image image) {
   t->opaque_ = image.opaque();
   t->ink_ = image.inkBounds();
   t->pixels_ = std::move(image);
+  return t;
+}
+
+RefPtr<Texture> Texture::createInkOnly(Image image) {
+  const Rect ink = image.inkBounds();
+  if (ink.size.width <= 0 || ink.size.height <= 0) return create(std::move(image));
+  RefPtr<Texture> t(new Texture(image.width(), image.height()));
+  t->opaque_ = image.opaque();
+  t->ink_ = ink;
+  t->stored_ = ink;
+  t->pixels_ = image.cropped(ink);
   return t;
 }
 

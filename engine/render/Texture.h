@@ -23,6 +23,9 @@ class Texture : public Ref {
 
   // Null for an empty image.
   static RefPtr<Texture> create(Image image);
+  // create() that keeps only the pixels of the image's inked part: a big, mostly empty picture
+  // then costs what its ink covers, to hold and to upload.
+  static RefPtr<Texture> createInkOnly(Image image);
   // A texture of a known size whose pixels are decoded when first asked for (the renderer's
   // upload), so a picture that is never drawn never holds them. `decode` runs once, on the thread
   // that asks; an image of another size from it leaves the texture blank. Null for an empty size.
@@ -45,6 +48,9 @@ class Texture : public Ref {
   // it unless the pixels it was made from said otherwise (deferred pixels say so once decoded).
   // Empty for a wholly transparent or blank picture.
   const Rect& inkArea() const { return ink_; }
+  // The part of the texture whose pixels it holds and uploads (origin top-left): all of it, or
+  // for createInkOnly() its inked part. Every pixel outside is transparent.
+  const Rect& storedArea() const { return stored_; }
   // The texture cache's key, used as the picture name in tree listings.
   const std::string& key() const { return key_; }
   void setKey(std::string key) { key_ = std::move(key); }
@@ -65,6 +71,7 @@ class Texture : public Ref {
   // Known only once deferred pixels are decoded.
   mutable bool opaque_ = false;
   mutable Rect ink_;
+  Rect stored_;
   std::string key_;
   mutable Image pixels_;
   mutable std::function<Image()> decode_;

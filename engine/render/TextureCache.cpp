@@ -79,8 +79,9 @@ void TextureCache::reportMissing(const std::string& name) {
   if (reported_.insert(name).second) events_.add("missing picture " + name);
 }
 
-Texture* TextureCache::insert(const std::string& name, Image image, int64_t stamp, bool releasable) {
-  return insert(name, Texture::create(std::move(image)), stamp, releasable);
+Texture* TextureCache::insert(const std::string& name, Image image, int64_t stamp, bool releasable, bool inkOnly) {
+  return insert(name, inkOnly ? Texture::createInkOnly(std::move(image)) : Texture::create(std::move(image)), stamp,
+                releasable);
 }
 
 Texture* TextureCache::insert(const std::string& name, RefPtr<Texture> t, int64_t stamp, bool releasable) {
@@ -116,7 +117,7 @@ Texture* TextureCache::loadAt(const std::string& name, int factor, bool deferred
     reportMissing(name);
     return nullptr;
   }
-  return insert(key, std::move(image), stampOf(path), true);
+  return insert(key, std::move(image), stampOf(path), true, factor > 1);
 }
 
 RefPtr<Texture> TextureCache::deferredTexture(const std::string& name, std::string& bytes) {
@@ -206,7 +207,7 @@ void TextureCache::request(const std::string& name, int factor, LoadCallback cal
 void TextureCache::complete(const std::string& name, const std::string& key, Image image, int64_t stamp,
                             bool releasable) {
   RefPtr<Texture> texture(find(key));
-  if (!texture && !image.empty()) texture = insert(key, std::move(image), stamp, releasable);
+  if (!texture && !image.empty()) texture = insert(key, std::move(image), stamp, releasable, key != name);
   if (!texture) reportMissing(name);
   auto it = pending_.find(key);
   if (it == pending_.end()) return;
@@ -244,8 +245,10 @@ size_t TextureCache::releaseUnused() {
 
 size_t TextureCache::byteSize() const {
   size_t bytes = 0;
-  for (const auto& [name, e] : textures_)
-    bytes += static_cast<size_t>(e.texture->pixelsWide()) * static_cast<size_t>(e.texture->pixelsHigh()) * 4;
+  for (const auto& [name, e] : textures_) {
+    const Size held = e.texture->storedArea().size;
+    bytes += static_cast<size_t>(held.width) * static_cast<size_t>(held.height) * 4;
+  }
   return bytes;
 }
 

@@ -59,7 +59,7 @@ class TextureCache {
   // Lets go of the loaded pictures that nothing but the cache holds; gives how many went.
   size_t releaseUnused();
   size_t size() const { return textures_.size(); }
-  // The pixel bytes of every cached picture (four a pixel), uploaded or not.
+  // The pixel bytes every cached picture holds (four a pixel), uploaded or not.
   size_t byteSize() const;
   // Asynchronous requests not reported yet.
   size_t pendingLoads() const { return pending_.size(); }
@@ -74,7 +74,8 @@ class TextureCache {
     int64_t stamp = 0;
     bool releasable = false;
   };
-  Texture* insert(const std::string& name, Image image, int64_t stamp, bool releasable);
+  // Shrunk pictures (thumbnails of big, mostly empty drawings) keep only their inked part.
+  Texture* insert(const std::string& name, Image image, int64_t stamp, bool releasable, bool inkOnly = false);
   Texture* insert(const std::string& name, RefPtr<Texture> texture, int64_t stamp, bool releasable);
   // load() at full size (factor 1) or shrunk, cached under shrunkKey(). A deferred full-size PNG is
   // decoded when it is first drawn, so the pictures a screen makes but never shows hold no pixels.

@@ -103,16 +103,19 @@ TEST_P(KnownScene, ShowsEachPartWhereItWasPut) {
   EXPECT_TRUE(near(at(frame, 118, 15), {0, 0, 255, 255}, 0)) << show(at(frame, 118, 15));
 }
 
-// A picture with wide transparent margins is drawn as only its inked part; scaled, turned and
-// smoothed, it must look exactly as the whole picture does. The reference carries two almost
+// A picture with wide transparent margins is drawn as only its inked part, whether its texture
+// holds all of it or only the ink; scaled, turned and smoothed, it must look exactly as the whole
+// picture does. The reference carries two almost
 // invisible pixels in opposite corners, so it is drawn whole.
-Image marginsScene(SdlRenderer::Headless backend, bool whole) {
+enum class Margins { Trimmed, InkOnly, Whole };
+
+Image marginsScene(SdlRenderer::Headless backend, Margins kind) {
   fixtures::TestEngine t(backend);
   Image picture(20, 20);
   for (int y = 12; y < 16; ++y)
     for (int x = 3; x < 9; ++x)
       picture.setPixel(x, y, {static_cast<uint8_t>(x * 30), static_cast<uint8_t>(y * 15), 200, 255});
-  if (whole) {
+  if (kind == Margins::Whole) {
     picture.setPixel(0, 0, {0, 0, 0, 1});
     picture.setPixel(19, 19, {0, 0, 0, 1});
   }
@@ -122,7 +125,9 @@ Image marginsScene(SdlRenderer::Headless backend, bool whole) {
   RefPtr<Sprite> bg = Sprite::create("bg.png");
   bg->setPosition(80, 60);
   scene->addChild(bg.get(), -1);
-  RefPtr<Sprite> s = Sprite::create("margins.png");
+  RefPtr<Texture> inkOnly = Texture::createInkOnly(picture);
+  RefPtr<Sprite> s =
+      kind == Margins::InkOnly ? Sprite::createWithTexture(inkOnly.get()) : Sprite::create("margins.png");
   s->setPosition(70, 55);
   s->setScale(3.3f, 2.6f);
   s->setRotation(30);
@@ -137,8 +142,7 @@ TEST_P(KnownScene, APictureIsDrawnAsItsInkedPartWithoutAVisibleDifference) {
   fixtures::TestEngine probe(GetParam());
   if (probe.engine.renderer().backendName() != (GetParam() == SdlRenderer::Headless::OpenGL ? "opengl" : "software"))
     GTEST_SKIP() << "backend not available here";
-  const Image trimmed = marginsScene(GetParam(), false), whole = marginsScene(GetParam(), true);
-  ASSERT_EQ(trimmed.width(), whole.width());
+  const Image whole = marginsScene(GetParam(), Margins::Whole);
   // OpenGL must match exactly. The software renderer rounds every copy's rectangle to whole
   // pixels and smooths a turned copy its own way, so there the inked part may land a pixel over,
   // its edge shaded a little otherwise (it differs from OpenGL by more).
@@ -150,14 +154,18 @@ TEST_P(KnownScene, APictureIsDrawnAsItsInkedPartWithoutAVisibleDifference) {
         if (near(a.pixel(x, y), b.pixel(x + dx, y + dy), tolerance)) return true;
     return false;
   };
-  int differing = 0, inked = 0;
-  for (int y = 1; y + 1 < whole.height(); ++y)
-    for (int x = 1; x + 1 < whole.width(); ++x) {
-      differing += !matchesNearby(trimmed, whole, x, y) || !matchesNearby(whole, trimmed, x, y);
-      inked += !near(whole.pixel(x, y), {0, 0, 255, 255}, 3);
-    }
-  EXPECT_GT(inked, 100) << "the inked block shows";
-  EXPECT_EQ(differing, 0);
+  for (Margins kind : {Margins::Trimmed, Margins::InkOnly}) {
+    const Image trimmed = marginsScene(GetParam(), kind);
+    ASSERT_EQ(trimmed.width(), whole.width());
+    int differing = 0, inked = 0;
+    for (int y = 1; y + 1 < whole.height(); ++y)
+      for (int x = 1; x + 1 < whole.width(); ++x) {
+        differing += !matchesNearby(trimmed, whole, x, y) || !matchesNearby(whole, trimmed, x, y);
+        inked += !near(whole.pixel(x, y), {0, 0, 255, 255}, 3);
+      }
+    EXPECT_GT(inked, 100) << "the inked block shows";
+    EXPECT_EQ(differing, 0) << (kind == Margins::Trimmed ? "trimmed" : "holding only its ink");
+  }
 
   fixtures::writePng(probe.asset("clear.png"), Image(30, 30));
   RefPtr<Scene> scene = Scene::create();

@@ -60,6 +60,26 @@ TEST(TextureCache, LoadedPicturesDecodeWhenFirstDrawn) {
   EXPECT_EQ(f.events(), (std::vector<std::string>{"missing picture cut.png"}));
 }
 
+// A shrunk picture is a thumbnail of a big, mostly empty drawing: it keeps its shrunk size but
+// holds only the pixels around its ink.
+TEST(TextureCache, AShrunkPictureHoldsOnlyItsInkedPart) {
+  CacheFixture f;
+  Image drawing(40, 20);
+  for (int y = 8; y < 12; ++y)
+    for (int x = 20; x < 24; ++x) drawing.setPixel(x, y, {200, 10, 10, 255});
+  fixtures::writePng(f.t.asset("drawing.png"), drawing);
+  Texture* t = f.cache().loadShrunk("drawing.png", 2);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->contentSize(), (Size{20, 10}));
+  EXPECT_EQ(t->storedArea(), (Rect{9, 3, 4, 4})) << "the ink at 10..11 x 4..5, and a pixel around it";
+  EXPECT_EQ(t->inkArea(), t->storedArea());
+  EXPECT_EQ(f.cache().byteSize(), 4 * 4 * 4u);
+  const Image& held = t->pendingPixels();
+  ASSERT_EQ(held.width(), 4);
+  EXPECT_EQ(held.pixel(0, 0).a, 0);
+  EXPECT_EQ(held.pixel(1, 1), (Color4B{200, 10, 10, 255}));
+}
+
 // Loaded pictures go once nothing shows them; what was preloaded or added by hand stays.
 TEST(TextureCache, ReleasesOnlyTheLoadedPicturesNothingElseHolds) {
   CacheFixture f;
