@@ -16,16 +16,18 @@ namespace engine {
 namespace {
 
 struct Decoded {
-  Image image;
+  RefPtr<Texture> texture;
   int64_t stamp = 0;
 };
 
-// A picture decoded from its file's bytes, shrunk when the factor is 2 or more; at full size it is
-// handed on as decoded, never copied.
-Image decodeAt(const std::string& bytes, int factor) {
+// A picture decoded from its file's bytes; null when they are not a picture. At full size it is
+// handed on as decoded, never copied. Shrunk (factor 2 or more), it is a thumbnail of a big,
+// mostly empty drawing and keeps only the pixels around its ink. Made on whichever thread decodes,
+// so a worker also does the measuring and cutting.
+RefPtr<Texture> textureFrom(const std::string& bytes, int factor) {
   Image image = Image::decode(bytes);
-  if (factor < 2) return image;
-  return image.shrunk(factor);
+  if (factor < 2) return Texture::create(std::move(image));
+  return Texture::createInkOnly(image.shrunk(factor));
 }
 
 // The width and height a PNG file's header gives, or nothing when the bytes do not start as a
@@ -79,9 +81,8 @@ void TextureCache::reportMissing(const std::string& name) {
   if (reported_.insert(name).second) events_.add("missing picture " + name);
 }
 
-Texture* TextureCache::insert(const std::string& name, Image image, int64_t stamp, bool releasable, bool inkOnly) {
-  return insert(name, inkOnly ? Texture::createInkOnly(std::move(image)) : Texture::create(std::move(image)), stamp,
-                releasable);
+Texture* TextureCache::insert(const std::string& name, Image image, int64_t stamp, bool releasable) {
+  return insert(name, Texture::create(std::move(image)), stamp, releasable);
 }
 
 Texture* TextureCache::insert(const std::string& name, RefPtr<Texture> t, int64_t stamp, bool releasable) {
@@ -112,12 +113,12 @@ Texture* TextureCache::loadAt(const std::string& name, int factor, bool deferred
   std::optional<std::string> bytes = files_.readAll(path);
   if (deferred && factor < 2 && bytes)
     if (RefPtr<Texture> t = deferredTexture(name, *bytes)) return insert(key, t, stampOf(path), true);
-  Image image = bytes ? decodeAt(*bytes, factor) : Image();
-  if (image.empty()) {
+  RefPtr<Texture> texture = bytes ? textureFrom(*bytes, factor) : nullptr;
+  if (!texture) {
     reportMissing(name);
     return nullptr;
   }
-  return insert(key, std::move(image), stampOf(path), true, factor > 1);
+  return insert(key, texture, stampOf(path), true);
 }
 
 RefPtr<Texture> TextureCache::deferredTexture(const std::string& name, std::string& bytes) {
@@ -170,7 +171,7 @@ void TextureCache::request(const std::string& name, int factor, LoadCallback cal
     Decoded d;
     const std::string path = files.fullPath(name);
     if (path.empty()) return d;
-    if (std::optional<std::string> bytes = files.readAll(path)) d.image = decodeAt(*bytes, factor);
+    if (std::optional<std::string> bytes = files.readAll(path)) d.texture = textureFrom(*bytes, factor);
     d.stamp = stampOf(path);
     return d;
   };
@@ -189,7 +190,7 @@ void TextureCache::request(const std::string& name, int factor, LoadCallback cal
         d = result.get();
       } catch (const std::future_error&) {
       }
-      complete(name, key, std::move(d.image), d.stamp, releasable);
+      complete(name, key, std::move(d.texture), d.stamp, releasable);
     });
     return;
   }
@@ -199,15 +200,15 @@ void TextureCache::request(const std::string& name, int factor, LoadCallback cal
     if (!a || !*a) return;
     mainQueue_.post([alive, d, name, key, releasable, this] {
       auto live = alive.lock();
-      if (live && *live) complete(name, key, std::move(d->image), d->stamp, releasable);
+      if (live && *live) complete(name, key, std::move(d->texture), d->stamp, releasable);
     });
   });
 }
 
-void TextureCache::complete(const std::string& name, const std::string& key, Image image, int64_t stamp,
+void TextureCache::complete(const std::string& name, const std::string& key, RefPtr<Texture> decoded, int64_t stamp,
                             bool releasable) {
   RefPtr<Texture> texture(find(key));
-  if (!texture && !image.empty()) texture = insert(key, std::move(image), stamp, releasable, key != name);
+  if (!texture && decoded) texture = insert(key, std::move(decoded), stamp, releasable);
   if (!texture) reportMissing(name);
   auto it = pending_.find(key);
   if (it == pending_.end()) return;

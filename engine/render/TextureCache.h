@@ -74,8 +74,7 @@ class TextureCache {
     int64_t stamp = 0;
     bool releasable = false;
   };
-  // Shrunk pictures (thumbnails of big, mostly empty drawings) keep only their inked part.
-  Texture* insert(const std::string& name, Image image, int64_t stamp, bool releasable, bool inkOnly = false);
+  Texture* insert(const std::string& name, Image image, int64_t stamp, bool releasable);
   Texture* insert(const std::string& name, RefPtr<Texture> texture, int64_t stamp, bool releasable);
   // load() at full size (factor 1) or shrunk, cached under shrunkKey(). A deferred full-size PNG is
   // decoded when it is first drawn, so the pictures a screen makes but never shows hold no pixels.
@@ -85,7 +84,8 @@ class TextureCache {
   // they do not start as a PNG.
   RefPtr<Texture> deferredTexture(const std::string& name, std::string& bytes);
   void request(const std::string& name, int factor, LoadCallback callback);
-  void complete(const std::string& name, const std::string& key, Image image, int64_t stamp, bool releasable);
+  void complete(const std::string& name, const std::string& key, RefPtr<Texture> decoded, int64_t stamp,
+                bool releasable);
   int64_t stampOf(const std::string& path) const;
 
   Files& files_;
