@@ -21,12 +21,6 @@ SDL_Rect toSdlRect(const Rect& r, int targetHeight) {
   return {x0, targetHeight - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-Rect intersect(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
-  const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 }  // namespace
 
 void SdlRenderer::requestContextAttributes() {
@@ -190,7 +184,7 @@ void SdlRenderer::submitQuad(const Quad& q) {
 Rect SdlRenderer::visibleArea() const {
   const Layer& l = layers_.back();
   const Rect whole{0, 0, static_cast<float>(l.width), static_cast<float>(l.height)};
-  return l.clips.empty() ? whole : intersect(whole, l.clips.back());
+  return l.clips.empty() ? whole : whole.intersection(l.clips.back());
 }
 
 bool SdlRenderer::copyQuad(const Quad& q) {
@@ -215,9 +209,12 @@ bool SdlRenderer::copyQuad(const Quad& q) {
   }
   SDL_Texture* t = sdlTexture(q.texture);
   if (!t) return true;
-  SDL_Rect src{0, 0, q.texture->pixelsWide(), q.texture->pixelsHigh()};
+  // The texture holds only its stored area's pixels.
+  const Rect& stored = q.texture->storedArea();
+  SDL_Rect src{0, 0, static_cast<int>(stored.size.width), static_cast<int>(stored.size.height)};
   if (q.source.size.width > 0 && q.source.size.height > 0)
-    src = {static_cast<int>(std::lround(q.source.minX())), static_cast<int>(std::lround(q.source.minY())),
+    src = {static_cast<int>(std::lround(q.source.minX() - stored.minX())),
+           static_cast<int>(std::lround(q.source.minY() - stored.minY())),
            static_cast<int>(std::lround(q.source.size.width)), static_cast<int>(std::lround(q.source.size.height))};
   SDL_SetTextureBlendMode(t, static_cast<SDL_BlendMode>(blendFor(q.blend)));
   SDL_SetTextureScaleMode(t, q.texture->antiAliased() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -229,7 +226,7 @@ bool SdlRenderer::copyQuad(const Quad& q) {
 
 void SdlRenderer::pushClip(const Rect& rect) {
   auto& clips = layers_.back().clips;
-  clips.push_back(clips.empty() ? rect : intersect(clips.back(), rect));
+  clips.push_back(clips.empty() ? rect : clips.back().intersection(rect));
   applyClip();
 }
 
