@@ -60,19 +60,13 @@ void fillRecords(const std::string& dataDir, int count) {
 }
 
 void recordList(benchmark::State& state) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
   const int records = static_cast<int>(state.range(0));
   const std::string dataDir =
       (std::filesystem::temp_directory_path() / ("tintaroo-bench-records-" + std::to_string(getpid()))).string();
   std::filesystem::create_directories(dataDir);
   double openMs = 0, memoryMb = 0, longestMs = 0, meanMs = 0;
   {
-    EngineOptions o;
-    o.headless = false;
-    o.windowSize = kWindow;
-    o.assetRoots = {TINTAROO_PACK_DIR};
-    o.dataDir = dataDir;
-    Engine e(o);
+    Engine e(bench::realRun(kWindow, dataDir));
     e.setRenderer(SdlRenderer::createHeadless(kWindow, SdlRenderer::Headless::OpenGL));
     if (!e.hasRenderer()) {
       state.SkipWithError("no OpenGL renderer");

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "FrameTiming.h"
@@ -44,18 +43,12 @@ void stroke(HandwritingSence* screen, int n) {
 }
 
 void saveFrame(benchmark::State& state) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::string dataDir =
       (std::filesystem::temp_directory_path() / ("tintaroo-bench-save-" + std::to_string(getpid()))).string();
   double longestMs = 0, idleSum = 0, idleLongest = 0;
   int idleFrames = 0;
   {
-    EngineOptions o;
-    o.headless = false;
-    o.windowSize = kWindow;
-    o.assetRoots = {TINTAROO_PACK_DIR};
-    o.dataDir = dataDir;
-    Engine e(o);
+    Engine e(bench::realRun(kWindow, dataDir));
     e.setRenderer(SdlRenderer::createHeadless(kWindow, SdlRenderer::Headless::OpenGL));
     e.texts().load("strings.plist");
     {

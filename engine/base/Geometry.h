@@ -47,6 +47,13 @@ struct Rect {
   bool containsRect(const Rect& o) const {
     return o.minX() >= minX() && o.maxX() <= maxX() && o.minY() >= minY() && o.maxY() <= maxY();
   }
+  // The smallest rectangle holding both; a rectangle of no area counts as nothing.
+  Rect united(const Rect& o) const {
+    if (o.size.width <= 0 || o.size.height <= 0) return *this;
+    if (size.width <= 0 || size.height <= 0) return o;
+    const float x0 = std::min(minX(), o.minX()), y0 = std::min(minY(), o.minY());
+    return {x0, y0, std::max(maxX(), o.maxX()) - x0, std::max(maxY(), o.maxY()) - y0};
+  }
   // The area both cover; empty (zero size) where they do not overlap.
   Rect intersection(const Rect& o) const {
     const float x0 = std::max(minX(), o.minX()), y0 = std::max(minY(), o.minY());

@@ -35,34 +35,12 @@ void RenderTexture::end() {
   current().renderer().popTarget();
 }
 
-namespace {
-
-bool isEmpty(const Rect& r) {
-  return r.size.width <= 0 || r.size.height <= 0;
-}
-
-Rect unite(const Rect& a, const Rect& b) {
-  if (isEmpty(a)) return b;
-  if (isEmpty(b)) return a;
-  const float x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
-  return {x0, y0, std::max(a.maxX(), b.maxX()) - x0, std::max(a.maxY(), b.maxY()) - y0};
-}
-
-// The box a node and its children cover, in the coordinates `parentToCanvas` maps into.
-Rect coveredBox(const Node& node, const AffineTransform& parentToCanvas) {
-  const AffineTransform toCanvas = parentToCanvas * node.nodeToParentTransform();
-  Rect box = toCanvas.applyToRect({0, 0, node.contentSize().width, node.contentSize().height});
-  for (const RefPtr<Node>& child : node.children()) box = unite(box, coveredBox(*child, toCanvas));
-  return box;
-}
-
-}  // namespace
-
 void RenderTexture::drawNode(Node* node) {
   if (!node) return;
   // A pixel of margin for the smoothing at the edges.
-  const Rect box = coveredBox(*node, AffineTransform::identity());
-  if (!isEmpty(box)) drawn_ = unite(drawn_, {box.minX() - 1, box.minY() - 1, box.size.width + 2, box.size.height + 2});
+  const Rect box = node->subtreeBounds();
+  if (box.size.width > 0 && box.size.height > 0)
+    drawn_ = drawn_.united({box.minX() - 1, box.minY() - 1, box.size.width + 2, box.size.height + 2});
   begin();
   node->visit(current().renderer(), AffineTransform::identity(), 255);
   end();
@@ -70,7 +48,7 @@ void RenderTexture::drawNode(Node* node) {
 
 void RenderTexture::clear(Color4B c) {
   // Nothing drawn since it was last transparent: it is transparent still.
-  if (c.a == 0 && isEmpty(drawn_)) return;
+  if (c.a == 0 && (drawn_.size.width <= 0 || drawn_.size.height <= 0)) return;
   drawn_ = c.a == 0 ? Rect{} : Rect{0, 0, contentSize().width, contentSize().height};
   begin();
   // The canvas keeps colours multiplied by alpha.

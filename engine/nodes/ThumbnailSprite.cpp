@@ -12,7 +12,7 @@ ThumbnailSprite::ThumbnailSprite(std::string path, int factor) : path_(std::move
 RefPtr<ThumbnailSprite> ThumbnailSprite::create(const std::string& path, int factor) {
   RefPtr<ThumbnailSprite> s(new ThumbnailSprite(path, factor));
   std::ifstream in(path, std::ios::binary);
-  std::string header(24, '\0');
+  std::string header(Image::kPngHeaderBytes, '\0');
   in.read(header.data(), static_cast<std::streamsize>(header.size()));
   header.resize(static_cast<size_t>(in.gcount()));
   s->fullSize_ = Image::pngSize(header);

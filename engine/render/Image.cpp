@@ -92,14 +92,24 @@ void Image::drawOver(const Image& src, int x, int y, int srcX, int srcY, int src
 }
 
 Size Image::pngSize(const std::string& header) {
-  static const char kSignature[] = "\x89PNG\r\n\x1a\n";
-  if (header.size() < 24 || header.compare(0, 8, kSignature, 8) != 0 || header.compare(12, 4, "IHDR") != 0) return {};
+  static const unsigned char kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  static_assert(sizeof kStart + 13 == kPngHeaderBytes);
+  if (header.size() < kPngHeaderBytes ||
+      header.compare(0, sizeof kStart, reinterpret_cast<const char*>(kStart), sizeof kStart) != 0)
+    return {};
   auto word = [&header](size_t at) {
     uint32_t v = 0;
     for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<uint8_t>(header[at + i]);
     return v;
   };
-  return {static_cast<float>(word(16)), static_cast<float>(word(20))};
+  // Larger than any texture a renderer takes, and than an int holds as a byte count.
+  constexpr uint32_t kLargest = 1 << 14;
+  const uint32_t width = word(sizeof kStart), height = word(sizeof kStart + 4);
+  const auto colourType = static_cast<uint8_t>(header[sizeof kStart + 9]);
+  if (width == 0 || height == 0 || width > kLargest || height > kLargest || colourType > 6 || colourType == 1 ||
+      colourType == 5)
+    return {};
+  return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 Rect Image::inkBounds() const {

@@ -21,8 +21,10 @@ class Image {
   static Image fromRGBA(int width, int height, const uint8_t* rgba);
   // PNG or JPG bytes; an empty image when they cannot be decoded.
   static Image decode(const std::string& bytes);
-  // The width and height a PNG's header gives, from its first 24 bytes; 0 x 0 when they are not
-  // a PNG's.
+  // The width and height a PNG's header gives, from its first kPngHeaderBytes bytes; 0 x 0 when
+  // they are not a PNG's: the signature, then an image header chunk of 13 bytes with a size no
+  // renderer's texture exceeds and a known colour type.
+  static constexpr size_t kPngHeaderBytes = 29;
   static Size pngSize(const std::string& header);
   // The smallest rectangle (origin top-left) holding every pixel that is not fully transparent,
   // grown by a pixel on each side within the image so that smooth scaling keeps its soft edge;

@@ -23,7 +23,8 @@ RefPtr<Texture> Texture::create(Image image) {
 
 RefPtr<Texture> Texture::createInkOnly(Image image) {
   const Rect ink = image.inkBounds();
-  if (ink.size.width <= 0 || ink.size.height <= 0) return create(std::move(image));
+  const Rect whole{0, 0, static_cast<float>(image.width()), static_cast<float>(image.height())};
+  if (ink.size.width <= 0 || ink.size.height <= 0 || ink == whole) return create(std::move(image));
   RefPtr<Texture> t(new Texture(image.width(), image.height()));
   t->opaque_ = image.opaque();
   t->ink_ = ink;

@@ -30,29 +30,6 @@ RefPtr<Texture> textureFrom(const std::string& bytes, int factor) {
   return Texture::createInkOnly(image.shrunk(factor));
 }
 
-// The width and height a PNG file's header gives, or nothing when the bytes do not start as a
-// PNG does: the signature, then an image header chunk of 13 bytes with a size and a known colour type.
-std::optional<std::pair<int, int>> pngSize(const std::string& bytes) {
-  static const unsigned char kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-  constexpr size_t kHeader = sizeof kStart + 13;
-  if (bytes.size() < kHeader ||
-      bytes.compare(0, sizeof kStart, reinterpret_cast<const char*>(kStart), sizeof kStart) != 0)
-    return std::nullopt;
-  auto word = [&](size_t at) {
-    uint32_t v = 0;
-    for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return v;
-  };
-  // Larger than any texture a renderer takes, and than an int holds as a byte count.
-  constexpr uint32_t kLargest = 1 << 14;
-  const uint32_t width = word(sizeof kStart), height = word(sizeof kStart + 4);
-  const auto colourType = static_cast<unsigned char>(bytes[sizeof kStart + 9]);
-  if (width == 0 || height == 0 || width > kLargest || height > kLargest || colourType > 6 || colourType == 1 ||
-      colourType == 5)
-    return std::nullopt;
-  return std::make_pair(static_cast<int>(width), static_cast<int>(height));
-}
-
 }  // namespace
 
 TextureCache::TextureCache(Files& files, MainThreadQueue& mainQueue, EventLog& events, bool completeEachFrame)
@@ -122,13 +99,14 @@ Texture* TextureCache::loadAt(const std::string& name, int factor, bool deferred
 }
 
 RefPtr<Texture> TextureCache::deferredTexture(const std::string& name, std::string& bytes) {
-  std::optional<std::pair<int, int>> size = pngSize(bytes);
-  if (!size) return nullptr;
+  const Size size = Image::pngSize(bytes);
+  if (size.width <= 0) return nullptr;
+  const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
   std::weak_ptr<bool> alive = alive_;
-  return Texture::createDeferred(size->first, size->second, [bytes = std::move(bytes), name, alive, size, this] {
+  return Texture::createDeferred(width, height, [bytes = std::move(bytes), name, alive, width, height, this] {
     Image image = Image::decode(bytes);
     auto live = alive.lock();
-    const bool whole = image.width() == size->first && image.height() == size->second;
+    const bool whole = image.width() == width && image.height() == height;
     if (!whole && live && *live) reportMissing(name);
     return image;
   });

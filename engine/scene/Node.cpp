@@ -156,6 +156,15 @@ Rect Node::boundingBox() const {
   return nodeToParentTransform().applyToRect({0, 0, contentSize_.width, contentSize_.height});
 }
 
+Rect Node::subtreeBounds() const {
+  Rect box = boundingBox();
+  if (children_.empty()) return box;
+  const AffineTransform toParent = nodeToParentTransform();
+  for (const RefPtr<Node>& child : children_)
+    if (child->isVisible()) box = box.united(toParent.applyToRect(child->subtreeBounds()));
+  return box;
+}
+
 void Node::onEnter() {
   running_ = true;
   // Children may be added or removed by their own onEnter.

@@ -73,6 +73,9 @@ class Node : public Ref {
   Vec2 convertToWorldSpace(Vec2 local) const;
   // The content rectangle under the node's own transform, in the parent's coordinates.
   Rect boundingBox() const;
+  // Everything the node and its visible descendants cover, in its parent's coordinates: children
+  // may reach past the node itself.
+  Rect subtreeBounds() const;
 
   // Life in the running scene.
   virtual void onEnter();

@@ -9,23 +9,6 @@ namespace engine::ui {
 
 namespace {
 
-Rect unite(const Rect& a, const Rect& b) {
-  const float x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
-  const float x1 = std::max(a.maxX(), b.maxX()), y1 = std::max(a.maxY(), b.maxY());
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-// Everything a node and its visible descendants cover, in its parent's coordinates: a card's
-// pictures may reach past the card itself.
-Rect subtreeBounds(const Node& node) {
-  Rect box = node.boundingBox();
-  if (node.children().empty()) return box;
-  const AffineTransform toParent = node.nodeToParentTransform();
-  for (const RefPtr<Node>& child : node.children())
-    if (child->isVisible()) box = unite(box, toParent.applyToRect(subtreeBounds(*child)));
-  return box;
-}
-
 // The list's container: while the list clips, items wholly outside the view are not visited, so
 // a long list costs what its visible items cost.
 class ItemStrip final : public Node {
@@ -39,7 +22,7 @@ class ItemStrip final : public Node {
   }
 
  protected:
-  bool wantsVisit(const Node& child) const override { return !culling_ || subtreeBounds(child).overlaps(inView_); }
+  bool wantsVisit(const Node& child) const override { return !culling_ || child.subtreeBounds().overlaps(inView_); }
 
  private:
   bool culling_ = false;

@@ -13,16 +13,6 @@
 
 namespace engine {
 
-namespace {
-
-SDL_Rect toSdlRect(const Rect& r, int targetHeight) {
-  const int x0 = static_cast<int>(std::floor(r.minX())), x1 = static_cast<int>(std::ceil(r.maxX()));
-  const int y0 = static_cast<int>(std::floor(r.minY())), y1 = static_cast<int>(std::ceil(r.maxY()));
-  return {x0, targetHeight - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
-}  // namespace
-
 void SdlRenderer::requestContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -242,9 +232,9 @@ void SdlRenderer::applyClip() {
     SDL_RenderSetClipRect(device_->renderer, nullptr);
     return;
   }
-  SDL_Rect r = toSdlRect(l.clips.back(), l.height);
+  const PixelBox box = pixelBoxOf(l.clips.back(), l.width, l.height);
   // SDL takes an empty clip as "no clip"; a one-pixel clip outside the target draws nothing.
-  if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
+  const SDL_Rect r = box.empty() ? SDL_Rect{-2, -2, 1, 1} : SDL_Rect{box.x, box.y, box.width, box.height};
   SDL_RenderSetClipRect(device_->renderer, &r);
 }
 
