@@ -45,6 +45,11 @@ Engine::Engine(const EngineOptions& options)
       urls_(makeUrlOpener(options, events_)),
       host_(makeHostBridge(options, events_)),
       previous_(installed) {
+  // Freed memory goes back to the system when a screen is replaced (releaseMemory), not in the
+  // middle of a frame: left to itself, the allocator trims a worker's heap in whatever free makes
+  // it worth it, and the main thread dropping a picture a worker decoded then pays milliseconds in
+  // the kernel. Pictures are big enough to be mapped and unmapped on their own all the same.
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
   runtime_.windowSize = options.windowSize;
   director_.setOnSceneGone([this] { releaseMemory(); });
   if (options.headless && options.earlyRenderer)

@@ -92,6 +92,11 @@ void Label::cutIntoTiles(const Image& image) {
   }
 }
 
+void Label::prepareToShow() {
+  render();
+  Node::prepareToShow();
+}
+
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWindow, uint8_t opacity) {
   render();
   const Color3B c = color();

@@ -51,6 +51,8 @@ class Label : public Node {
   int renderCount() const { return renderCount_; }
 
   void draw(Renderer& renderer, const AffineTransform& nodeToWindow, uint8_t opacity) override;
+  // Sets the text into its picture now, in a frame that does not show it yet.
+  void prepareToShow() override;
   std::string kind() const override { return "Label"; }
   std::string describe() const override;
 

@@ -104,6 +104,11 @@ void Sprite::setAntiAliased(bool on) {
   if (texture_) texture_->setAntiAliased(on);
 }
 
+void Sprite::prepareToShow() {
+  current().textures().decodeAhead(texture_.get());
+  Node::prepareToShow();
+}
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWindow, uint8_t opacity) {
   if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
   const Color3B c = color();

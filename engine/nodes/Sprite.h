@@ -39,6 +39,7 @@ class Sprite : public Node {
   const std::string& pictureName() const { return picture_; }
 
   void draw(Renderer& renderer, const AffineTransform& nodeToWindow, uint8_t opacity) override;
+  void prepareToShow() override;
   std::string kind() const override { return "Sprite"; }
   std::string describe() const override;
 

@@ -31,6 +31,11 @@ void ThumbnailSprite::visit(Renderer& renderer, const AffineTransform& parentToW
   Sprite::visit(renderer, parentToWindow, parentOpacity);
 }
 
+void ThumbnailSprite::prepareToShow() {
+  if (!requested_) request();
+  Sprite::prepareToShow();
+}
+
 // Headless runs draw only the frames a command asks for (a screenshot), so they decode at once
 // and the frame drawn shows the picture; real runs draw every frame and decode on a worker.
 void ThumbnailSprite::request() {

@@ -15,6 +15,7 @@ class ThumbnailSprite : public Sprite {
   static RefPtr<ThumbnailSprite> create(const std::string& path, int factor);
 
   void visit(Renderer& renderer, const AffineTransform& parentToWindow, uint8_t parentOpacity) override;
+  void prepareToShow() override;
   bool isRequested() const { return requested_; }
 
  protected:

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/render/ImageLoader.h"
+
 namespace engine {
 
 Texture::Texture(int width, int height)
@@ -33,22 +35,45 @@ RefPtr<Texture> Texture::createInkOnly(Image image) {
   return t;
 }
 
-RefPtr<Texture> Texture::createDeferred(int width, int height, std::function<Image()> decode) {
+RefPtr<Texture> Texture::createDeferred(int width, int height, std::function<Image()> decode,
+                                        std::function<void()> broken) {
   if (width <= 0 || height <= 0 || !decode) return nullptr;
   RefPtr<Texture> t(new Texture(width, height));
-  t->decode_ = std::move(decode);
+  t->decode_ = std::make_shared<const std::function<Image()>>(std::move(decode));
+  t->broken_ = std::move(broken);
   return t;
+}
+
+void Texture::decodeAhead(ImageLoader& loader) {
+  if (!decode_ || ahead_.valid()) return;
+  auto task = std::make_shared<std::packaged_task<Image()>>([decode = decode_] { return (*decode)(); });
+  ahead_ = task->get_future();
+  loader.submit([task] { (*task)(); });
+}
+
+// The worker's result when it decoded ahead; decoded here otherwise, or when the loader went
+// before the worker started.
+Image Texture::takeDecoded() const {
+  const std::shared_ptr<const std::function<Image()>> decode = std::exchange(decode_, nullptr);
+  if (ahead_.valid()) {
+    try {
+      return ahead_.get();
+    } catch (const std::future_error&) {
+    }
+  }
+  return (*decode)();
 }
 
 const Image& Texture::pendingPixels() const {
   if (decode_) {
-    Image decoded = std::exchange(decode_, nullptr)();
+    Image decoded = takeDecoded();
     if (decoded.width() == width_ && decoded.height() == height_) {
       opaque_ = decoded.opaque();
       ink_ = decoded.inkBounds();
       pixels_ = std::move(decoded);
     } else {
       ink_ = {};
+      if (broken_) std::exchange(broken_, nullptr)();
     }
   }
   return pixels_;
@@ -67,6 +92,8 @@ void Texture::attachBackend(std::unique_ptr<Backend> backend, const void* owner)
   owner_ = owner;
   pixels_ = Image();
   decode_ = nullptr;
+  broken_ = nullptr;
+  ahead_ = {};
 }
 
 }  // namespace engine

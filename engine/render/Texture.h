@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "engine/render/Image.h"
 
 namespace engine {
+
+class ImageLoader;
 
 // A picture the renderer can draw. A texture made from an image keeps its pixels until a
 // renderer first draws it, so textures can be made (and measured) before any renderer exists.
@@ -28,8 +31,11 @@ class Texture : public Ref {
   static RefPtr<Texture> createInkOnly(Image image);
   // A texture of a known size whose pixels are decoded when first asked for (the renderer's
   // upload), so a picture that is never drawn never holds them. `decode` runs once, on the thread
-  // that asks; an image of another size from it leaves the texture blank. Null for an empty size.
-  static RefPtr<Texture> createDeferred(int width, int height, std::function<Image()> decode);
+  // that asks or on a worker (decodeAhead), so it must not touch what the main thread uses. An
+  // image of another size from it leaves the texture blank and calls `broken`, on the thread that
+  // asks. Null for an empty size.
+  static RefPtr<Texture> createDeferred(int width, int height, std::function<Image()> decode,
+                                        std::function<void()> broken = nullptr);
   // A texture whose pixels live in a renderer (render targets).
   static RefPtr<Texture> createForBackend(int width, int height, std::unique_ptr<Backend> backend, const void* owner);
   ~Texture() override;
@@ -59,11 +65,15 @@ class Texture : public Ref {
   Backend* backend(const void* owner) const { return owner == owner_ ? backend_.get() : nullptr; }
   // The pixels still waiting for an upload (empty once uploaded), decoded now if they were deferred.
   const Image& pendingPixels() const;
+  // Starts decoding deferred pixels on one of `loader`'s workers, so that the first draw finds
+  // them ready (or waits for the rest). Nothing happens for pixels that are there or on their way.
+  void decodeAhead(ImageLoader& loader);
   // Takes the uploaded copy; the pixels are dropped.
   void attachBackend(std::unique_ptr<Backend> backend, const void* owner);
 
  private:
   Texture(int width, int height);
+  Image takeDecoded() const;
   int width_;
   int height_;
   bool antiAliased_ = true;
@@ -74,7 +84,10 @@ class Texture : public Ref {
   Rect stored_;
   std::string key_;
   mutable Image pixels_;
-  mutable std::function<Image()> decode_;
+  // Shared with a worker that decodes ahead, whose result arrives through `ahead_`.
+  mutable std::shared_ptr<const std::function<Image()>> decode_;
+  mutable std::function<void()> broken_;
+  mutable std::future<Image> ahead_;
   std::unique_ptr<Backend> backend_;
   const void* owner_ = nullptr;
 };

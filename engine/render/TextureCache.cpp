@@ -103,13 +103,16 @@ RefPtr<Texture> TextureCache::deferredTexture(const std::string& name, std::stri
   if (size.width <= 0) return nullptr;
   const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
   std::weak_ptr<bool> alive = alive_;
-  return Texture::createDeferred(width, height, [bytes = std::move(bytes), name, alive, width, height, this] {
-    Image image = Image::decode(bytes);
-    auto live = alive.lock();
-    const bool whole = image.width() == width && image.height() == height;
-    if (!whole && live && *live) reportMissing(name);
-    return image;
-  });
+  return Texture::createDeferred(
+      width, height, [png = std::make_shared<const std::string>(std::move(bytes))] { return Image::decode(*png); },
+      [name, alive, this] {
+        auto live = alive.lock();
+        if (live && *live) reportMissing(name);
+      });
+}
+
+void TextureCache::decodeAhead(Texture* texture) {
+  if (texture && !completeEachFrame_) texture->decodeAhead(*loader_);
 }
 
 Texture* TextureCache::preload(const std::string& name) {

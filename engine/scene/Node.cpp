@@ -223,6 +223,10 @@ size_t Node::numberOfRunningActions() const {
   return rt ? rt->actions.countForTarget(this) : 0;
 }
 
+void Node::prepareToShow() {
+  for (const RefPtr<Node>& child : children_) child->prepareToShow();
+}
+
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWindow, uint8_t parentOpacity) {
   if (!visible_) return;
   const AffineTransform toWindow = parentToWindow * nodeToParentTransform();

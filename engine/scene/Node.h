@@ -102,6 +102,11 @@ class Node : public Ref {
   virtual void visit(Renderer& renderer, const AffineTransform& parentToWindow, uint8_t parentOpacity);
   virtual void draw(Renderer& renderer, const AffineTransform& nodeToWindow, uint8_t opacity);
 
+  // Starts, off the main thread where it can, the work the subtree's first draw would otherwise
+  // do (decoding its pictures, asking for its thumbnails), so that the frame that first shows it
+  // only draws. Lists call it for items that are about to scroll into view.
+  virtual void prepareToShow();
+
   // For the driver's tree listing.
   virtual std::string kind() const { return "Node"; }
   // "picture=NAME" or "text=\"...\"" where the node has one, else "".

@@ -34,6 +34,11 @@ const Picture& Button::shownPicture() const {
   return normal_;
 }
 
+void Button::prepareToShow() {
+  shownPicture().prepareToShow();
+  Widget::prepareToShow();
+}
+
 void Button::draw(Renderer& renderer, const AffineTransform& toWindow, uint8_t opacity) {
   const bool dimmed = !isEnabled() && disabled_.empty();
   const Size size = contentSize();

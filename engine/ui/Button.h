@@ -41,6 +41,7 @@ class Button : public Widget {
   void setTitleColor(Color3B color);
 
   void draw(Renderer& renderer, const AffineTransform& toWindow, uint8_t opacity) override;
+  void prepareToShow() override;
   std::string kind() const override { return "Button"; }
   // The picture shown now.
   std::string describe() const override;

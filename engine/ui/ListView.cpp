@@ -106,14 +106,27 @@ void ListView::prepareContainer() {
   fillItemsInView();
 }
 
+// Items within half a view of the view are filled too, and get ready to show, so that the frame
+// that scrolls one in only draws it.
 void ListView::fillItemsInView() {
   Node* box = container();
   if (!box) return;
-  const Rect inView = box->nodeToParentTransform().inverted().applyToRect({0, 0, viewSize().width, viewSize().height});
+  const Size view = viewSize();
+  const float aheadX = direction() == Direction::Vertical ? 0 : view.width / 2;
+  const float aheadY = direction() == Direction::Horizontal ? 0 : view.height / 2;
+  const AffineTransform toBox = box->nodeToParentTransform().inverted();
+  const Rect inView = toBox.applyToRect({0, 0, view.width, view.height});
+  const Rect nearView = toBox.applyToRect({-aheadX, -aheadY, view.width + 2 * aheadX, view.height + 2 * aheadY});
   for (const RefPtr<Layout>& item : items_) {
     auto* lazy = dynamic_cast<LazyLayout*>(item.get());
-    if (lazy && !lazy->isBuilt() && lazy->isVisible() && (!isClippingEnabled() || lazy->boundingBox().overlaps(inView)))
+    if (!lazy || lazy->isBuilt() || !lazy->isVisible()) continue;
+    const Rect bounds = lazy->boundingBox();
+    if (!isClippingEnabled() || bounds.overlaps(inView)) {
       lazy->build();
+    } else if (bounds.overlaps(nearView)) {
+      lazy->build();
+      lazy->prepareToShow();
+    }
   }
 }
 

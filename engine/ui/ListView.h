@@ -50,7 +50,7 @@ class ListView : public ScrollView {
   // The visible item under a point of the scene, or -1.
   int itemAt(Vec2 point) const;
   // Lazy items are filled as soon as they are in view, drawn or not, so what a listing of the
-  // scene shows does not wait for a frame to be drawn.
+  // scene shows does not wait for a frame to be drawn; those about to scroll in are filled too.
   void fillItemsInView();
   void fireSelectionEvent(EventType type);
 

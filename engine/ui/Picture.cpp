@@ -25,6 +25,10 @@ Size Picture::size() const {
   return empty() ? Size{} : sprite_->textureRect().size;
 }
 
+void Picture::prepareToShow() const {
+  if (sprite_) sprite_->prepareToShow();
+}
+
 void Picture::draw(Renderer& renderer, const AffineTransform& toWindow, const Rect& dest, Color4B color,
                    bool nineSlice) const {
   if (empty() || dest.size.width <= 0 || dest.size.height <= 0) return;

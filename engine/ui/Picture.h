@@ -33,6 +33,8 @@ class Picture {
   // picture each way) and stretches the edges and the middle, so a box of any size keeps its frame.
   void draw(Renderer& renderer, const AffineTransform& toWindow, const Rect& dest, Color4B color,
             bool nineSlice = false) const;
+  // Node::prepareToShow() for the picture.
+  void prepareToShow() const;
   // The left `fraction` of the picture over the left `fraction` of `dest` (a progress bar).
   void drawLeftPart(Renderer& renderer, const AffineTransform& toWindow, const Rect& dest, float fraction,
                     Color4B color) const;

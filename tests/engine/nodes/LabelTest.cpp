@@ -103,6 +103,22 @@ TEST(Label, IsMeasuredAtOnceAndSetIntoAPictureOnlyWhenDrawn) {
   EXPECT_TRUE(hasInk(lazy->texture()));
 }
 
+// A list fills the cards about to scroll in and makes them ready: their titles are set into
+// pictures then, so the frame that shows them only draws.
+TEST(Label, ASubtreeMadeReadyToShowSetsItsTitlesAheadOfTheDraw) {
+  fixtures::TestEngine t;
+  RefPtr<Node> card = Node::create();
+  RefPtr<Node> panel = Node::create();
+  RefPtr<Label> title = Label::createWithSystemFont("我的书写", "Arial", 30);
+  card->addChild(panel.get());
+  panel->addChild(title.get());
+  card->prepareToShow();
+  EXPECT_EQ(title->renderCount(), 1);
+  NullRenderer renderer({100, 100});
+  title->draw(renderer, AffineTransform::identity(), 255);
+  EXPECT_EQ(title->renderCount(), 1);
+}
+
 TEST(Label, KeepsLeadingBlanks) {
   fixtures::TestEngine t;
   RefPtr<Label> plain = Label::createWithSystemFont("1.5", "Arial", 30);

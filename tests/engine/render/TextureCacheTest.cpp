@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "PictureFixtures.h"
+#include "engine/render/ImageLoader.h"
 #include "engine/render/TextureCache.h"
 
 using namespace engine;
@@ -58,6 +59,64 @@ TEST(TextureCache, LoadedPicturesDecodeWhenFirstDrawn) {
   EXPECT_TRUE(cut->pendingPixels().empty());
   EXPECT_TRUE(cut->pendingPixels().empty());
   EXPECT_EQ(f.events(), (std::vector<std::string>{"missing picture cut.png"}));
+}
+
+// Pictures about to be shown decode on a worker; the draw takes the result, and a picture that
+// proves broken is still reported once, by the thread that draws.
+TEST(Texture, DeferredPixelsDecodedAheadComeFromAWorkerOnce) {
+  ImageLoader loader(1);
+  int decodes = 0, broken = 0;
+  std::thread::id decodedOn;
+  RefPtr<Texture> t = Texture::createDeferred(
+      4, 3,
+      [&] {
+        ++decodes;
+        decodedOn = std::this_thread::get_id();
+        return fixtures::solid(4, 3, {9, 9, 9, 255});
+      },
+      [&] { ++broken; });
+  t->decodeAhead(loader);
+  t->decodeAhead(loader);
+  EXPECT_EQ(t->pendingPixels().pixel(1, 1), (Color4B{9, 9, 9, 255}));
+  EXPECT_EQ(decodes, 1);
+  EXPECT_NE(decodedOn, std::this_thread::get_id());
+
+  std::thread::id reportedOn;
+  RefPtr<Texture> wrong = Texture::createDeferred(
+      4, 3,
+      [] {
+        return fixtures::solid(2, 2, {9, 9, 9, 255});
+      },
+      [&] {
+        ++broken;
+        reportedOn = std::this_thread::get_id();
+      });
+  wrong->decodeAhead(loader);
+  EXPECT_TRUE(wrong->pendingPixels().empty());
+  EXPECT_TRUE(wrong->pendingPixels().empty());
+  EXPECT_EQ(broken, 1);
+  EXPECT_EQ(reportedOn, std::this_thread::get_id());
+  EXPECT_EQ(wrong->inkArea().size.width, 0) << "a blank texture has no ink";
+}
+
+TEST(TextureCache, RealRunsDecodeAheadAndStillReportABrokenPictureOnce) {
+  fixtures::TempDir assets, data;
+  fixtures::writePng(assets.file("a.png"), fixtures::solid(4, 4, {1, 1, 1, 255}));
+  const std::string whole = encodePng(fixtures::quadrants(8, 6));
+  fixtures::writeBytes(assets.file("cut.png"), whole.substr(0, whole.size() - 20));
+  EngineOptions o;
+  o.headless = false;
+  o.assetRoots = {assets.path()};
+  o.dataDir = data.path();
+  Engine e(o);
+  Texture* a = e.textures().load("a.png");
+  Texture* cut = e.textures().load("cut.png");
+  ASSERT_TRUE(a && cut);
+  e.textures().decodeAhead(a);
+  e.textures().decodeAhead(cut);
+  EXPECT_EQ(a->pendingPixels().pixel(3, 3), (Color4B{1, 1, 1, 255}));
+  EXPECT_TRUE(cut->pendingPixels().empty());
+  EXPECT_EQ(e.events().all(), (std::vector<std::string>{"missing picture cut.png"}));
 }
 
 // A shrunk picture is a thumbnail of a big, mostly empty drawing: it keeps its shrunk size but

@@ -238,7 +238,19 @@ TEST_F(ListViewTest, WithoutClippingEveryItemIsVisited) {
   EXPECT_EQ(engine->renderer().quadCounts().culled, 5u) << "the rest lie outside the window";
 }
 
-// Ten lazy panels of the cards' size in a list of its own: which of them are filled, in order.
+// A node that notes when its panel is asked to get ready to show.
+class ReadyProbe : public Node {
+ public:
+  ReadyProbe(std::vector<int>& log, int index) : log_(log), index_(index) {}
+  void prepareToShow() override { log_.push_back(index_); }
+
+ private:
+  std::vector<int>& log_;
+  int index_;
+};
+
+// Ten lazy panels of the cards' size in a list of its own, 170 apart in a view 800 wide: which of
+// them are filled, and which are made ready ahead of the view, in order.
 class LazyItemsTest : public UiFixture {
  protected:
   LazyItemsTest() {
@@ -247,24 +259,32 @@ class LazyItemsTest : public UiFixture {
     list->setContentSize({800, 350});
     list->setItemsMargin(20);
     for (int i = 0; i < 10; ++i)
-      list->pushBackItem(LazyLayout::create({150, 200}, [this, i](Layout*) { filled.push_back(i); }).get());
+      list->pushBackItem(LazyLayout::create({150, 200}, [this, i](Layout* panel) {
+                           filled.push_back(i);
+                           panel->addChild(RefPtr<Node>(new ReadyProbe(prepared, i)).get());
+                         }).get());
   }
 
   RefPtr<ListView> list;
   std::vector<int> filled;
+  std::vector<int> prepared;
 };
 
-TEST_F(LazyItemsTest, ItemsAreFilledOnceEachWhenTheyComeIntoViewWithoutAFrameDrawn) {
+TEST_F(LazyItemsTest, ItemsAreFilledOnceEachWhenTheyComeNearTheViewWithoutAFrameDrawn) {
   list->item(3)->setVisible(false);
   EXPECT_TRUE(filled.empty()) << "nothing is filled before the list is shown";
   layer->addChild(list.get());
-  EXPECT_EQ(filled, (std::vector<int>{0, 1, 2, 4})) << "items 0 to 4 reach into the view; 3 is hidden";
+  EXPECT_EQ(filled, (std::vector<int>{0, 1, 2, 4, 5, 6, 7}))
+      << "items 0 to 4 reach into the view and 5 to 7 into the half view beyond it; 3 is hidden";
+  EXPECT_EQ(prepared, (std::vector<int>{5, 6, 7})) << "only the items not in view yet are made ready";
   list->setContentOffset({-300, 0});
-  EXPECT_EQ(filled, (std::vector<int>{0, 1, 2, 4, 5, 6}));
+  EXPECT_EQ(filled, (std::vector<int>{0, 1, 2, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(prepared, (std::vector<int>{5, 6, 7, 8}));
   list->setContentOffset({0, 0});
   list->item(3)->setVisible(true);
   drawFrame(*engine);
-  EXPECT_EQ(filled, (std::vector<int>{0, 1, 2, 4, 5, 6, 3})) << "a hidden item is filled once it is drawn";
+  EXPECT_EQ(filled, (std::vector<int>{0, 1, 2, 4, 5, 6, 7, 8, 3})) << "a hidden item is filled once it is drawn";
+  EXPECT_EQ(filled.size(), 9u) << "item 9 stays more than half a view away";
 }
 
 TEST_F(LazyItemsTest, WithoutClippingEveryItemIsFilled) {
