@@ -84,15 +84,8 @@ FontFace findPhoneticFace() {
 
 }  // namespace
 
-struct FontLibrary::Session {
-  bool ok = TTF_Init() == 0;
-  ~Session() {
-    if (ok) TTF_Quit();
-  }
-};
-
 FontLibrary::FontLibrary(Files& files, EventLog& events)
-    : files_(files), events_(events), session_(std::make_shared<Session>()) {}
+    : files_(files), events_(events), faces_(std::make_shared<FacePool>()) {}
 
 FontLibrary::~FontLibrary() = default;
 
@@ -146,16 +139,15 @@ std::vector<FontFace> FontLibrary::fallbackFaces(const FontFace& except) {
 }
 
 std::shared_ptr<Font> FontLibrary::openChain(const FontFace& primary, float size) {
-  if (!session_->ok) return nullptr;
   const int points = std::max(1, static_cast<int>(std::lround(size)));
   std::vector<FontFace> faces;
   if (!primary.file.empty()) faces.push_back(primary);
   for (FontFace& face : fallbackFaces(primary)) faces.push_back(std::move(face));
   // The first face that opens leads; the ones after it fall back.
   for (size_t i = 0; i < faces.size(); ++i)
-    if (TTF_Font* f = TTF_OpenFontIndex(faces[i].file.c_str(), points, faces[i].index))
+    if (std::shared_ptr<FacePool::Face> f = faces_->open(faces[i], points))
       return std::make_shared<TrueTypeFont>(
-          f, std::vector<FontFace>(faces.begin() + static_cast<long>(i) + 1, faces.end()), points, session_);
+          std::move(f), std::vector<FontFace>(faces.begin() + static_cast<long>(i) + 1, faces.end()), points, faces_);
   return nullptr;
 }
 
@@ -176,11 +168,11 @@ std::shared_ptr<Font> FontLibrary::trueTypeFont(const std::string& file, float s
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   const std::string path = files_.fullPath(file);
   std::shared_ptr<Font> font;
-  if (!path.empty() && session_->ok) {
+  if (!path.empty()) {
     const int points = std::max(1, static_cast<int>(std::lround(size)));
     // The file itself must open; the fallback only fills in what it does not draw.
-    if (TTF_Font* own = TTF_OpenFontIndex(path.c_str(), points, 0))
-      font = std::make_shared<TrueTypeFont>(own, fallbackFaces({}), points, session_);
+    if (std::shared_ptr<FacePool::Face> own = faces_->open({path, 0}, points))
+      font = std::make_shared<TrueTypeFont>(std::move(own), fallbackFaces({}), points, faces_);
   }
   if (!font) {
     reportMissing(file);

@@ -11,6 +11,7 @@
 namespace engine {
 
 class EventLog;
+class FacePool;
 class Files;
 
 // A face inside a font file (collections hold several).
@@ -37,8 +38,8 @@ class FontLibrary {
   // Null and one "missing font NAME" when the file is absent or not a font.
   std::shared_ptr<Font> trueTypeFont(const std::string& file, float size);
   std::shared_ptr<Font> bitmapFont(const std::string& fntFile);
-  // Closes the fonts no label holds any more (a Chinese face costs about a megabyte for each size
-  // it is open at); gives how many went. A later request opens them again.
+  // Lets go of the fonts no label holds any more, and with the last size of a face the face itself
+  // (a Chinese face costs megabytes); gives how many fonts went. A later request opens them again.
   size_t releaseUnused();
 
   // The face fontconfig gives for a family (an empty file name when none).
@@ -53,7 +54,6 @@ class FontLibrary {
   static constexpr const char* phoneticLetters = "ˈˌəʌɒːʊɪʃæɑɔɜŋθðʒ";
 
  private:
-  struct Session;
   void reportMissing(const std::string& name);
   std::shared_ptr<Font> openChain(const FontFace& primary, float size);
   // The fallback faces that exist, in order, without repeats.
@@ -63,7 +63,7 @@ class FontLibrary {
 
   Files& files_;
   EventLog& events_;
-  std::shared_ptr<Session> session_;
+  std::shared_ptr<FacePool> faces_;
   std::map<std::string, std::shared_ptr<Font>> fonts_;
   std::set<std::string> reported_;
 };

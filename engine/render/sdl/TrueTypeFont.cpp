@@ -43,21 +43,21 @@ struct Ink {
 // How far a fallback face's ink reaches above and below the baseline at a size, by a full-height
 // character: measured once per face and size in the process, so a chain needs the face open only
 // once a character is set in it.
-std::optional<Ink> fallbackInk(const FontFace& face, int points) {
+std::optional<Ink> fallbackInk(FacePool& pool, const FontFace& face, int points) {
   static std::mutex mutex;
   static std::map<std::tuple<std::string, int, int>, std::optional<Ink>> known;
   std::lock_guard lock(mutex);
   const auto key = std::make_tuple(face.file, face.index, points);
   if (auto it = known.find(key); it != known.end()) return it->second;
   std::optional<Ink> ink;
-  if (TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), points, face.index)) {
+  if (std::shared_ptr<FacePool::Face> open = pool.open(face, points)) {
+    TTF_Font* f = open->at(points);
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(f, U'国', &minx, &maxx, &miny, &maxy, &advance) != 0 || maxy <= miny) {
       maxy = TTF_FontAscent(f);
       miny = TTF_FontDescent(f);
     }
     ink = Ink{maxy + 1, -miny};
-    TTF_CloseFont(f);
   }
   known[key] = ink;
   return ink;
@@ -65,37 +65,34 @@ std::optional<Ink> fallbackInk(const FontFace& face, int points) {
 
 }  // namespace
 
-TrueTypeFont::TrueTypeFont(TTF_Font* first, std::vector<FontFace> fallbacks, int points, std::shared_ptr<void> session)
-    : points_(points), session_(std::move(session)) {
+TrueTypeFont::TrueTypeFont(std::shared_ptr<FacePool::Face> first, std::vector<FontFace> fallbacks, int points,
+                           std::shared_ptr<FacePool> pool)
+    : points_(points), pool_(std::move(pool)) {
   if (!first) return;
-  faces_.push_back({{}, first, false});
-  ascent_ = TTF_FontAscent(first);
-  descent_ = -TTF_FontDescent(first);
+  faces_.push_back({{}, std::move(first), false});
+  TTF_Font* lead = open(0);
+  ascent_ = TTF_FontAscent(lead);
+  descent_ = -TTF_FontDescent(lead);
   // Chinese faces declare lines far taller than their ink, so a fallback face counts by the ink of
   // a full-height character; the line is then as tall as the first face spaces its lines, or as
   // its glyphs and the fallback's ink need, whichever is more. A face that cannot open is left out.
   for (FontFace& f : fallbacks) {
-    const std::optional<Ink> ink = fallbackInk(f, points);
+    const std::optional<Ink> ink = fallbackInk(*pool_, f, points);
     if (!ink) continue;
     ascent_ = std::max(ascent_, ink->ascent);
     descent_ = std::max(descent_, ink->descent);
     faces_.push_back({std::move(f), nullptr, false});
   }
-  lineHeight_ = std::max(TTF_FontLineSkip(first), ascent_ + descent_);
-}
-
-TrueTypeFont::~TrueTypeFont() {
-  for (const Face& f : faces_)
-    if (f.font) TTF_CloseFont(f.font);
+  lineHeight_ = std::max(TTF_FontLineSkip(lead), ascent_ + descent_);
 }
 
 TTF_Font* TrueTypeFont::open(size_t i) const {
   Face& f = faces_[i];
-  if (!f.font && !f.failed) {
-    f.font = TTF_OpenFontIndex(f.file.file.c_str(), points_, f.file.index);
-    f.failed = !f.font;
+  if (!f.face && !f.failed) {
+    f.face = pool_->open(f.file, points_);
+    f.failed = !f.face;
   }
-  return f.font;
+  return f.face ? f.face->at(points_) : nullptr;
 }
 
 bool TrueTypeFont::drawsGlyph(TTF_Font* face, char32_t c) {
@@ -140,7 +137,7 @@ int TrueTypeFont::measure(const std::u32string& text) const {
   int width = 0;
   for (const Run& r : runs(text)) {
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(faces_[r.face].font, r.utf8.c_str(), &w, &h) == 0) width += w;
+    if (TTF_SizeUTF8(open(r.face), r.utf8.c_str(), &w, &h) == 0) width += w;
   }
   return width;
 }
@@ -148,7 +145,7 @@ int TrueTypeFont::measure(const std::u32string& text) const {
 void TrueTypeFont::draw(const std::u32string& text, Image& canvas, int x, int y) const {
   const SDL_Color white{255, 255, 255, 255};
   for (const Run& r : runs(text)) {
-    TTF_Font* face = faces_[r.face].font;
+    TTF_Font* face = open(r.face);
     int w = 0, h = 0;
     if (TTF_SizeUTF8(face, r.utf8.c_str(), &w, &h) != 0) continue;
     if (SDL_Surface* s = TTF_RenderUTF8_Blended(face, r.utf8.c_str(), white)) {

@@ -7,6 +7,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/sdl/FacePool.h"
 
 struct _TTF_Font;
 
@@ -14,14 +15,14 @@ namespace engine {
 
 // A chain of SDL_ttf faces at one size: each character is set in the first face that draws it
 // (a glyph with ink, not only a claim in the face's character map), all on one baseline. The
-// fallback faces open when a character first needs them: a Chinese face costs about a megabyte
-// for each size it is open at, and most texts never reach it. Main thread only.
+// faces come from a pool that shares them between sizes; the fallbacks are taken when a
+// character first needs them, as a Chinese face costs megabytes and most texts never reach it.
+// Main thread only.
 class TrueTypeFont final : public Font {
  public:
-  // Takes the open first face and the fallbacks to open at `points` when needed (all closed on
-  // destruction); `session` keeps SDL_ttf initialised meanwhile.
-  TrueTypeFont(_TTF_Font* first, std::vector<FontFace> fallbacks, int points, std::shared_ptr<void> session);
-  ~TrueTypeFont() override;
+  // The first face, and the fallbacks to take from `pool` when needed.
+  TrueTypeFont(std::shared_ptr<FacePool::Face> first, std::vector<FontFace> fallbacks, int points,
+               std::shared_ptr<FacePool> pool);
 
   int lineHeight() const override { return lineHeight_; }
   int measure(const std::u32string& text) const override;
@@ -38,18 +39,19 @@ class TrueTypeFont final : public Font {
   };
   struct Face {
     FontFace file;
-    _TTF_Font* font = nullptr;
+    std::shared_ptr<FacePool::Face> face;
     // Tried and could not be opened.
     bool failed = false;
   };
   std::vector<Run> runs(const std::u32string& text) const;
   size_t faceFor(char32_t c) const;
-  // The face, opened now if it was not yet; null when it cannot be.
+  // The face at this font's size, taken from the pool now if it was not yet; null when it
+  // cannot be opened.
   _TTF_Font* open(size_t i) const;
 
   mutable std::vector<Face> faces_;
   int points_;
-  std::shared_ptr<void> session_;
+  std::shared_ptr<FacePool> pool_;
   // The baseline's depth below a line's top, the ink below it, and the line's height.
   int ascent_ = 0;
   int descent_ = 0;

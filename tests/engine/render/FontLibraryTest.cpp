@@ -4,6 +4,7 @@
 #include "PictureFixtures.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/sdl/FacePool.h"
 #include "engine/render/sdl/TrueTypeFont.h"
 
 using namespace engine;
@@ -82,6 +83,51 @@ TEST(FontLibrary, ReleaseClosesOnlyTheFontsNothingHolds) {
   EXPECT_EQ(fonts.systemFont("Arial", 20)->measure(U"汉字 ab"), width);
   held.reset();
   EXPECT_EQ(fonts.releaseUnused(), 2u);
+}
+
+// A face is opened once for all the sizes asking for it, set to each one's size as it is used,
+// and closed with its last user.
+TEST(FacePool, OneFaceServesEverySizeAndClosesWithItsLastUser) {
+  auto pool = std::make_shared<FacePool>();
+  ASSERT_TRUE(pool->ok());
+  const FontFace face = FontLibrary::familyFace("DejaVu Sans");
+  std::shared_ptr<FacePool::Face> small = pool->open(face, 20);
+  std::shared_ptr<FacePool::Face> big = pool->open(face, 40);
+  ASSERT_TRUE(small);
+  EXPECT_EQ(small, big);
+  const int smallHeight = TTF_FontHeight(small->at(20));
+  EXPECT_GT(TTF_FontHeight(big->at(40)), smallHeight);
+  EXPECT_EQ(TTF_FontHeight(small->at(20)), smallHeight);
+  const std::weak_ptr<FacePool::Face> open = small;
+  small.reset();
+  big.reset();
+  EXPECT_TRUE(open.expired());
+  EXPECT_EQ(pool->open({"/no/such/face.ttf", 0}, 20), nullptr);
+}
+
+// Fonts of one face at two sizes, used by turns, each measure and draw as they did alone, the
+// Chinese fallback included.
+TEST(FontLibrary, SizesSharingAFaceMeasureAndDrawAsTheirOwn) {
+  fixtures::TestEngine t;
+  std::shared_ptr<Font> small = t.engine.fonts().systemFont("DejaVu Sans", 20);
+  ASSERT_TRUE(small);
+  auto drawn = [](const Font& font) {
+    Image canvas(160, font.lineHeight());
+    font.draw(U"ab汉字", canvas, 0, 0);
+    return canvas;
+  };
+  const int smallWidth = small->measure(U"ab汉字");
+  const Image smallAlone = drawn(*small);
+  std::shared_ptr<Font> big = t.engine.fonts().systemFont("DejaVu Sans", 40);
+  const int bigWidth = big->measure(U"ab汉字");
+  EXPECT_GT(bigWidth, smallWidth * 3 / 2);
+  EXPECT_EQ(small->measure(U"ab汉字"), smallWidth);
+  EXPECT_EQ(big->measure(U"ab汉字"), bigWidth);
+  const Image bigAlone = drawn(*big);
+  const Image smallAgain = drawn(*small);
+  ASSERT_EQ(smallAgain.byteSize(), smallAlone.byteSize());
+  EXPECT_TRUE(std::equal(smallAgain.data(), smallAgain.data() + smallAgain.byteSize(), smallAlone.data()));
+  EXPECT_GT(bigAlone.height(), smallAlone.height());
 }
 
 }  // namespace
