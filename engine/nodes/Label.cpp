@@ -61,7 +61,7 @@ void Label::render() {
   Image image = renderText(*font_, text_, style_, size);
   ++renderCount_;
   if (image.width() <= maxTileSize && image.height() <= maxTileSize) {
-    if (RefPtr<Texture> whole = Texture::create(std::move(image))) tiles_.push_back({whole, 0, 0});
+    if (RefPtr<Texture> whole = Texture::createInkOnly(std::move(image))) tiles_.push_back({whole, 0, 0});
   } else {
     cutIntoTiles(image);
   }
@@ -87,7 +87,7 @@ void Label::cutIntoTiles(const Image& image) {
         const uint8_t* from = image.data() + (static_cast<size_t>(y + row) * image.width() + x) * 4;
         std::copy_n(from, static_cast<size_t>(w) * 4, part.data() + static_cast<size_t>(row) * w * 4);
       }
-      if (RefPtr<Texture> tile = Texture::create(std::move(part))) tiles_.push_back({tile, x, y});
+      if (RefPtr<Texture> tile = Texture::createInkOnly(std::move(part))) tiles_.push_back({tile, x, y});
     }
   }
 }

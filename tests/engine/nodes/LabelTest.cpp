@@ -119,6 +119,19 @@ TEST(Label, ASubtreeMadeReadyToShowSetsItsTitlesAheadOfTheDraw) {
   EXPECT_EQ(title->renderCount(), 1);
 }
 
+// A text box far taller than its text (a poem's notes) holds and uploads only the text's pixels.
+TEST(Label, ATallBoxHoldsOnlyThePixelsItsTextCovers) {
+  fixtures::TestEngine t;
+  RefPtr<Label> notes =
+      Label::createWithSystemFont("床前明月光", "Arial", 36, {490, 1600}, TextHAlignment::Left, TextVAlignment::Top);
+  Texture* picture = notes->texture();
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->contentSize(), (Size{490, 1600}));
+  EXPECT_LT(picture->storedArea().size.height, 100);
+  EXPECT_EQ(picture->pendingPixels().height(), static_cast<int>(picture->storedArea().size.height));
+  EXPECT_TRUE(hasInk(picture));
+}
+
 TEST(Label, KeepsLeadingBlanks) {
   fixtures::TestEngine t;
   RefPtr<Label> plain = Label::createWithSystemFont("1.5", "Arial", 30);
