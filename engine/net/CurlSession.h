@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct CurlLibrary;
+
 // One libcurl easy handle, kept for the worker's lifetime. Each request has a connection of its
 // own. Used by the HTTP client's worker thread only.
 class CurlSession {
@@ -22,6 +24,7 @@ class CurlSession {
                     const HttpSettings& settings, const std::atomic<bool>& abort);
 
  private:
+  const CurlLibrary* curl_;
   void* easy_;
 };
 

@@ -1,20 +1,31 @@
 #include "engine/net/FormBody.h"
 
-#include <curl/curl.h>
-
-#include <climits>
-
 namespace engine {
 
+namespace {
+
+bool unreserved(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+         c == '_' || c == '~';
+}
+
+}  // namespace
+
 std::string percentEncode(const std::string& value) {
-  if (value.empty()) return {};
-  if (value.size() > static_cast<size_t>(INT_MAX)) return {};
-  // libcurl's escape leaves exactly the unreserved characters of the URL standard as they are.
-  char* escaped = curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size()));
-  if (!escaped) return {};
-  std::string result(escaped);
-  curl_free(escaped);
-  return result;
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string encoded;
+  encoded.reserve(value.size());
+  for (const char byte : value) {
+    const auto c = static_cast<unsigned char>(byte);
+    if (unreserved(c)) {
+      encoded += byte;
+    } else {
+      encoded += '%';
+      encoded += kHex[c >> 4];
+      encoded += kHex[c & 0x0F];
+    }
+  }
+  return encoded;
 }
 
 std::string encodeFormBody(const FormFields& fields) {

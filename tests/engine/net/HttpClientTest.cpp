@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -95,6 +96,18 @@ TEST_F(HttpClientTest, BodyArrivesByteForByteAndTheResponseComesBackOnTheMainThr
     EXPECT_EQ(got.body, bodies[i]);
     EXPECT_EQ(got.header("Content-Type"), "application/x-www-form-urlencoded");
   }
+}
+
+// libcurl is not part of a start: it is loaded with the first request that goes out.
+TEST_F(HttpClientTest, LibcurlIsLoadedByTheFirstRequestOnly) {
+  if (dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD)) GTEST_SKIP() << "an earlier test in this process sent a request";
+  tls_test::HttpsServer server(server_.certFile, server_.keyFile, "answer body");
+  HttpClient client(trusting(), events_, queue_);
+  EXPECT_EQ(dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD), nullptr);
+  const std::optional<HttpResponse> response = postAndWait(client, {server.url("/app/addComment.php"), "a=1", {}, {}});
+  ASSERT_TRUE(response.has_value());
+  EXPECT_TRUE(response->succeeded()) << response->error;
+  EXPECT_NE(dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD), nullptr);
 }
 
 TEST_F(HttpClientTest, ExtraHeadersAreSentAndMayReplaceTheContentType) {
