@@ -22,6 +22,8 @@ struct SdlRenderer::Device {
   // Drawing into a window: frames are presented.
   bool window = false;
   SDL_BlendMode premultiplied = SDL_BLENDMODE_BLEND;
+  // The GL context's glFlush; null for the software renderer.
+  void (*glFlush)() = nullptr;
   std::unordered_set<SdlTextureBackend*> live;
 
   ~Device();

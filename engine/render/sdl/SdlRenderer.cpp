@@ -68,10 +68,12 @@ SdlRenderer::SdlRenderer(std::shared_ptr<Device> device, int width, int height)
     : device_(std::move(device)), width_(width), height_(height) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(device_->renderer, &info) == 0) device_->software = std::strcmp(info.name, "software") == 0;
-  if (!device_->software)
+  if (!device_->software) {
     device_->premultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    device_->glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  }
   layers_.push_back({nullptr, nullptr, width_, height_, {}});
 }
 
@@ -95,6 +97,7 @@ Size SdlRenderer::frameSize() const {
 }
 
 void SdlRenderer::beginFrame(Color4B c) {
+  gpuStarted_ = false;
   layers_.resize(1);
   layers_[0].clips.clear();
   applyTarget();
@@ -166,6 +169,28 @@ void SdlRenderer::drawTriangles(Texture* texture, const std::vector<Vertex>& ver
     scratch_[i] = SDL_Vertex{{v.position.x, h - v.position.y}, {c.r, c.g, c.b, c.a}, {v.uv.x, v.uv.y}};
   }
   SDL_RenderGeometry(device_->renderer, t, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+  if (!gpuStarted_ && layers_.size() == 1 && coversHalfTheFrame()) startGpu();
+}
+
+bool SdlRenderer::coversHalfTheFrame() const {
+  float left = static_cast<float>(width_), right = 0, top = static_cast<float>(height_), bottom = 0;
+  for (const SDL_Vertex& v : scratch_) {
+    left = std::min(left, v.position.x);
+    right = std::max(right, v.position.x);
+    top = std::min(top, v.position.y);
+    bottom = std::max(bottom, v.position.y);
+  }
+  return (right - left) * (bottom - top) * 2 >= static_cast<float>(width_) * static_cast<float>(height_);
+}
+
+// A GPU that draws on the processor (llvmpipe) starts only when it is handed work, so the frame's
+// backdrop is handed over as soon as it is drawn: it is rasterised while the rest of the frame is
+// still being built, not after it.
+void SdlRenderer::startGpu() {
+  gpuStarted_ = true;
+  if (!device_->glFlush) return;
+  SDL_RenderFlush(device_->renderer);
+  device_->glFlush();
 }
 
 void SdlRenderer::submitQuad(const Quad& q) {

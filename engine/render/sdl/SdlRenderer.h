@@ -82,6 +82,8 @@ class SdlRenderer final : public Renderer {
   void applyTarget();
   void applyClip();
   int blendFor(BlendMode mode) const;
+  bool coversHalfTheFrame() const;
+  void startGpu();
 
   std::shared_ptr<Device> device_;
   // Every call into SDL's renderer happens on the thread that made it.
@@ -90,6 +92,8 @@ class SdlRenderer final : public Renderer {
   int height_;
   std::vector<Layer> layers_;
   std::vector<SDL_Vertex> scratch_;
+  // Whether this frame's work has been handed to the GPU before its end.
+  bool gpuStarted_ = false;
 };
 
 }  // namespace engine
