@@ -63,6 +63,7 @@ class App:
     def finish(self):
         self.send("")
         self.send("events")
+        self.send("memory")
         self.proc.stdin.close()
         self.out.extend(self.proc.stdout.readlines())
         return self.proc.wait()
@@ -154,6 +155,10 @@ def run(tintaroo, assets, journey, name, lines, modes, work):
         if subprocess.run(["bash", check], env=env).returncode != 0:
             sys.stderr.write("journey %s: %s failed\n" % (name, check))
             return 1
+    peaks = [int(kb) for kb in re.findall(r"^memory .* peak-rss-kb=(\d+)$", text, re.M)]
+    if peaks:
+        renderer = os.environ.get("TINTAROO_RENDERER") or "default"
+        print("journey %s: peak memory %d MB on the %s renderer" % (name, max(peaks) // 1024, renderer))
     print("journey %s: passed" % name)
     return 0
 
