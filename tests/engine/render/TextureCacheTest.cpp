@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <thread>
 
 #include "PictureFixtures.h"
@@ -97,6 +98,23 @@ TEST(Texture, DeferredPixelsDecodedAheadComeFromAWorkerOnce) {
   EXPECT_EQ(broken, 1);
   EXPECT_EQ(reportedOn, std::this_thread::get_id());
   EXPECT_EQ(wrong->inkArea().size.width, 0) << "a blank texture has no ink";
+}
+
+// A loader that shuts down drops the decodes it has not started; the picture is then decoded at
+// its draw as if it had never been sent ahead.
+TEST(Texture, PixelsSentAheadToALoaderThatWentAreDecodedAtTheDraw) {
+  auto loader = std::make_unique<ImageLoader>(1);
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  loader->submit([released] { released.wait(); });
+  RefPtr<Texture> t = Texture::createDeferred(4, 3, [] { return fixtures::solid(4, 3, {9, 9, 9, 255}); });
+  t->decodeAhead(*loader);
+  std::thread closing([&loader] { loader.reset(); });
+  // The loader drops its waiting jobs as it starts to close, then waits for the running one.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  release.set_value();
+  closing.join();
+  EXPECT_EQ(t->pendingPixels().pixel(3, 2), (Color4B{9, 9, 9, 255}));
 }
 
 TEST(TextureCache, RealRunsDecodeAheadAndStillReportABrokenPictureOnce) {
