@@ -1,7 +1,5 @@
 #include "engine/nodes/Label.h"
 
-#include <algorithm>
-
 #include "engine/base/TextEscapes.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
@@ -78,15 +76,10 @@ int Label::tileCount() {
 }
 
 void Label::cutIntoTiles(const Image& image) {
+  const auto side = static_cast<float>(maxTileSize);
   for (int y = 0; y < image.height(); y += maxTileSize) {
     for (int x = 0; x < image.width(); x += maxTileSize) {
-      const int w = std::min(maxTileSize, image.width() - x);
-      const int h = std::min(maxTileSize, image.height() - y);
-      Image part(w, h);
-      for (int row = 0; row < h; ++row) {
-        const uint8_t* from = image.data() + (static_cast<size_t>(y + row) * image.width() + x) * 4;
-        std::copy_n(from, static_cast<size_t>(w) * 4, part.data() + static_cast<size_t>(row) * w * 4);
-      }
+      Image part = image.cropped({static_cast<float>(x), static_cast<float>(y), side, side});
       if (RefPtr<Texture> tile = Texture::createInkOnly(std::move(part))) tiles_.push_back({tile, x, y});
     }
   }

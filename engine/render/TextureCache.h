@@ -49,8 +49,9 @@ class TextureCache {
   static std::string shrunkKey(const std::string& name, int factor);
   // The same, decoded now; null (and one missing-picture event) when it cannot be had.
   Texture* loadShrunk(const std::string& name, int factor);
-  // Starts decoding a picture that decodes at its first draw on a worker now, as it is about to be
-  // shown (Texture::decodeAhead). Headless runs draw few frames and keep decoding at the draw.
+  // For a picture that would decode at its first draw and is about to be shown: starts decoding it
+  // on a worker now (Texture::decodeAhead). Headless runs draw few frames and keep decoding at the
+  // draw.
   void decodeAhead(Texture* texture);
   // Without loading; null when absent.
   Texture* find(const std::string& key) const;

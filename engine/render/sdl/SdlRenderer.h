@@ -55,7 +55,7 @@ class SdlRenderer final : public Renderer {
   Image readPixels(Texture* target) override;
   Image readPixelArea(Texture* target, const Rect& area) override;
 
-  // Asks for the GL context the app wants (RGBA 8 bits each, depth 24, stencil 8, no
+  // Asks for the GL context the app wants (RGBA 8 bits each, no depth or stencil buffer, no
   // multisampling); call before the window is made.
   static void requestContextAttributes();
 
